@@ -1,0 +1,21 @@
+# Settings and helper functions shared by every folder's CMakeLists.txt.
+
+if(WIN32)
+    enable_language(RC)
+    # ANSI build for Windows 7 headers; narrow literals reach the program in code page 936.
+    add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 STRICT NOMINMAX WIN32_LEAN_AND_MEAN)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fexec-charset=CP936>)
+    add_link_options(-static -static-libgcc -static-libstdc++)
+    set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
+else()
+    if(QUILLET_SANITIZE)
+        add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+        add_link_options(-fsanitize=address,undefined)
+    endif()
+endif()
+
+# quillet_pure_library(name sources...): Win32-free logic, built by both kinds of build.
+function(quillet_pure_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()

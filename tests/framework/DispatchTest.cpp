@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "framework/Afx.h"
+
+TEST(Smoke, Runs) { EXPECT_NE(GetDesktopWindow(), nullptr); }
