@@ -8,7 +8,9 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     return &map;
 }
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(AfxEntryKind kind, UINT nMessage, UINT nCode, UINT nID) const {
     for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
@@ -20,7 +22,8 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(AfxEntryKind kind, UINT nMessage, 
             if (kind == AfxEntryKind::Message) {
                 return e;
             }
-            if (e->nCode == nCode && (kind == AfxEntryKind::Reflected || (nID >= e->nID && nID <= e->nLastID))) {
+            if (e->nCode == nCode &&
+                (kind == AfxEntryKind::Reflected || (nID >= e->nID && nID <= e->nLastID))) {
                 return e;
             }
         }

@@ -18,9 +18,9 @@ constexpr UINT WM_REFLECT_BASE = 0xBC00;
 constexpr UINT AFX_WM_REFLECTED_CTLCOLOR = WM_REFLECT_BASE + 0x0019;
 
 enum class AfxEntryKind : unsigned char {
-    Message,      // any window message, matched on nMessage
-    Command,      // WM_COMMAND (or WM_NOTIFY) from ids nID..nLastID with notification code nCode
-    Reflected,    // WM_REFLECT_BASE + WM_COMMAND/WM_NOTIFY with notification code nCode
+    Message,   // any window message, matched on nMessage
+    Command,   // WM_COMMAND (or WM_NOTIFY) from ids nID..nLastID with notification code nCode
+    Reflected, // WM_REFLECT_BASE + WM_COMMAND/WM_NOTIFY with notification code nCode
 };
 
 struct AFX_MSGMAP_ENTRY {

@@ -2,11 +2,17 @@
 
 #include "framework/CThreadState.h"
 
-CDC::~CDC() { DeleteDC(); }
+CDC::~CDC() {
+    DeleteDC();
+}
 
-CDC* CDC::FromHandle(HDC hDC) { return CThreadState::Get().m_dcs.FromHandle(hDC); }
+CDC* CDC::FromHandle(HDC hDC) {
+    return CThreadState::Get().m_dcs.FromHandle(hDC);
+}
 
-BOOL CDC::CreateCompatibleDC(CDC* pDC) { return CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr); }
+BOOL CDC::CreateCompatibleDC(CDC* pDC) {
+    return CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr);
+}
 
 BOOL CDC::CreateCompatibleDC(HDC hDC) {
     DeleteDC();

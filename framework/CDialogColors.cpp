@@ -28,8 +28,8 @@ bool HasClass(HWND hWnd, const char* name) {
 LRESULT CALLBACK ColoredDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto oldProc = reinterpret_cast<WNDPROC>(::GetPropA(hWnd, kOldProcProp));
     if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
-        if (HBRUSH hbr = CDialogColors::Apply(hWnd, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
-                                              message - WM_CTLCOLORMSGBOX)) {
+        if (HBRUSH hbr = CDialogColors::Apply(hWnd, reinterpret_cast<HDC>(wParam),
+                                              reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX)) {
             return reinterpret_cast<LRESULT>(hbr);
         }
     } else if (message == WM_NCDESTROY) {
@@ -49,9 +49,13 @@ void CDialogColors::Set(COLORREF crBk, COLORREF crText) {
     c.set = true;
 }
 
-bool CDialogColors::IsSet() { return State().set; }
+bool CDialogColors::IsSet() {
+    return State().set;
+}
 
-COLORREF CDialogColors::Background() { return State().bk; }
+COLORREF CDialogColors::Background() {
+    return State().bk;
+}
 
 HBRUSH CDialogColors::Apply(HWND hWndDlg, HDC hdc, HWND hWndCtl, UINT nCtlColor) {
     const Colors& c = State();

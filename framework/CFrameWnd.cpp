@@ -35,8 +35,10 @@ BOOL CFrameWnd::Create(const char* lpszClassName, const char* lpszWindowName, DW
     const bool useDefault = rect.left == CW_USEDEFAULT;
     return CreateEx(dwExStyle, cls, lpszWindowName, dwStyle, rect.left, rect.top,
                     useDefault ? CW_USEDEFAULT : rect.right - rect.left,
-                    useDefault ? CW_USEDEFAULT : rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
-                    nullptr);
+                    useDefault ? CW_USEDEFAULT : rect.bottom - rect.top,
+                    pParentWnd ? pParentWnd->m_hWnd : nullptr, nullptr);
 }
 
-void CFrameWnd::PostNcDestroy() { delete this; }
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}

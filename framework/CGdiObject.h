@@ -6,8 +6,7 @@
 
 #include <utility>
 
-template <class H>
-class CGdiObject {
+template <class H> class CGdiObject {
 public:
     CGdiObject() = default;
     explicit CGdiObject(H h) : m_hObject(h) {}

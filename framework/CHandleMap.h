@@ -7,8 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
-template <class T, class H>
-class CHandleMap {
+template <class T, class H> class CHandleMap {
 public:
     // Points a wrapper at a handle (or at none) without taking ownership of it.
     using Setter = void (*)(T& object, H handle);

@@ -12,9 +12,13 @@ CMenu::~CMenu() {
     }
 }
 
-CMenu* CMenu::FromHandle(HMENU hMenu) { return CThreadState::Get().m_menus.FromHandle(hMenu); }
+CMenu* CMenu::FromHandle(HMENU hMenu) {
+    return CThreadState::Get().m_menus.FromHandle(hMenu);
+}
 
-CMenu* CMenu::FromHandlePermanent(HMENU hMenu) { return CThreadState::Get().m_menus.LookupPermanent(hMenu); }
+CMenu* CMenu::FromHandlePermanent(HMENU hMenu) {
+    return CThreadState::Get().m_menus.LookupPermanent(hMenu);
+}
 
 CMenu* CMenu::FindPopupOfItem(HMENU hRoot, UINT nID) {
     if (hRoot == nullptr || !::IsMenu(hRoot)) {

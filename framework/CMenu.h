@@ -41,7 +41,9 @@ public:
     UINT GetMenuState(UINT nID, UINT nFlags) const { return ::GetMenuState(m_hMenu, nID, nFlags); }
     std::string GetMenuString(UINT nIDItem, UINT nFlags) const;
     virtual CMenu* GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }
-    BOOL SetDefaultItem(UINT uItem, BOOL fByPos = FALSE) { return ::SetMenuDefaultItem(m_hMenu, uItem, fByPos); }
+    BOOL SetDefaultItem(UINT uItem, BOOL fByPos = FALSE) {
+        return ::SetMenuDefaultItem(m_hMenu, uItem, fByPos);
+    }
 
     // Shows the popup and runs its loop; owner-draw measuring during it is routed to this menu's tree.
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);

@@ -6,9 +6,15 @@
 
 namespace {
 
-void SetWindowHandle(CWnd& wnd, HWND h) { wnd.m_hWnd = h; }
-void SetMenuHandle(CMenu& menu, HMENU h) { menu.m_hMenu = h; }
-void SetDCHandle(CDC& dc, HDC h) { dc.m_hDC = h; }
+void SetWindowHandle(CWnd& wnd, HWND h) {
+    wnd.m_hWnd = h;
+}
+void SetMenuHandle(CMenu& menu, HMENU h) {
+    menu.m_hMenu = h;
+}
+void SetDCHandle(CDC& dc, HDC h) {
+    dc.m_hDC = h;
+}
 
 } // namespace
 

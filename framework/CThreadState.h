@@ -18,8 +18,8 @@ public:
     CHandleMap<CMenu, HMENU> m_menus;
     CHandleMap<CDC, HDC> m_dcs;
 
-    MSG m_currentMsg{};            // the message the innermost window procedure is handling
-    CWnd* m_pWndInit = nullptr;     // attached to the next window created on this thread
+    MSG m_currentMsg{};         // the message the innermost window procedure is handling
+    CWnd* m_pWndInit = nullptr; // attached to the next window created on this thread
     HHOOK m_hCbtHook = nullptr;
     HMENU m_hTrackingMenu = nullptr; // popup shown by CMenu::TrackPopupMenu, for WM_MEASUREITEM
     int m_nModalDepth = 0;

@@ -4,7 +4,9 @@
 
 CWindowDC::CWindowDC(CWnd* pWnd) : CWindowDC(pWnd ? pWnd->m_hWnd : nullptr) {}
 
-CWindowDC::CWindowDC(HWND hWnd) : m_hWnd(hWnd) { m_hDC = ::GetWindowDC(m_hWnd); }
+CWindowDC::CWindowDC(HWND hWnd) : m_hWnd(hWnd) {
+    m_hDC = ::GetWindowDC(m_hWnd);
+}
 
 CWindowDC::~CWindowDC() {
     if (m_hDC != nullptr) {

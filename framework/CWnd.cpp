@@ -18,7 +18,9 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 namespace {
 
-bool IsCtlColorMessage(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
+bool IsCtlColorMessage(UINT message) {
+    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
 
 } // namespace
 
@@ -69,9 +71,13 @@ CWnd::~CWnd() {
     }
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd) { return CThreadState::Get().m_windows.FromHandle(hWnd); }
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    return CThreadState::Get().m_windows.FromHandle(hWnd);
+}
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return CThreadState::Get().m_windows.LookupPermanent(hWnd); }
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
+    return CThreadState::Get().m_windows.LookupPermanent(hWnd);
+}
 
 BOOL CWnd::Attach(HWND hWnd) {
     if (hWnd == nullptr || m_hWnd != nullptr) {
@@ -149,8 +155,8 @@ bool CWnd::UnhookWindowCreate() {
     return unused;
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle, int x,
-                    int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, void* lpParam) {
+BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
+                    int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, void* lpParam) {
     HookWindowCreate();
     HWND hWnd = ::CreateWindowExA(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight,
                                   hWndParent, nIDorHMenu, AfxGetInstanceHandle(), lpParam);
@@ -176,7 +182,9 @@ BOOL CWnd::DestroyWindow() {
     return result;
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
@@ -204,9 +212,9 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     default:
         if (IsCtlColorMessage(message)) {
             if (!ReflectToChild(message, wParam, lParam, pResult)) {
-                *pResult = reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
-                                                                FromHandle(reinterpret_cast<HWND>(lParam)),
-                                                                message - WM_CTLCOLORMSGBOX));
+                *pResult = reinterpret_cast<LRESULT>(
+                    OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                               FromHandle(reinterpret_cast<HWND>(lParam)), message - WM_CTLCOLORMSGBOX));
             }
             return true;
         }
@@ -222,7 +230,8 @@ bool CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (hCtl != nullptr) {
         CWnd* pChild = FromHandlePermanent(hCtl);
         LRESULT ignored = 0;
-        if (pChild != nullptr && pChild != this && pChild->OnChildNotify(WM_COMMAND, wParam, lParam, &ignored)) {
+        if (pChild != nullptr && pChild != this &&
+            pChild->OnChildNotify(WM_COMMAND, wParam, lParam, &ignored)) {
             return true;
         }
     } else {
@@ -364,12 +373,15 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
     }
     ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(newStyle));
     if (nFlags != 0) {
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
     }
     return TRUE;
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL bRevert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert)); }
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
+    return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert));
+}
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
     return ::MessageBoxA(m_hWnd, lpszText, lpszCaption ? lpszCaption : AfxGetAppName(), nType);

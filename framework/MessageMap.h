@@ -3,35 +3,37 @@
 // signature is given beside its macro below. Lookups follow the base class's table after the own one.
 #pragma once
 
-#define DECLARE_MESSAGE_MAP()                                                                            \
-public:                                                                                                  \
-    static const AFX_MSGMAP* GetThisMessageMap();                                                        \
+#define DECLARE_MESSAGE_MAP()                                                                                \
+public:                                                                                                      \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                            \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                           \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                    \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                    \
-        using ThisClass [[maybe_unused]] = theClass;                                                                    \
-        using TheBaseClass = baseClass;                                                                  \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                                      \
+        return GetThisMessageMap();                                                                          \
+    }                                                                                                        \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                        \
+        using ThisClass [[maybe_unused]] = theClass;                                                         \
+        using TheBaseClass = baseClass;                                                                      \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
-#define END_MESSAGE_MAP()                                                                                \
-    {AfxEntryKind::Message, 0, 0, 0, 0, nullptr}                                                         \
-    }                                                                                                    \
-    ;                                                                                                    \
-    static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries};                           \
-    return &map;                                                                                         \
+#define END_MESSAGE_MAP()                                                                                    \
+    { AfxEntryKind::Message, 0, 0, 0, 0, nullptr }                                                           \
+    }                                                                                                        \
+    ;                                                                                                        \
+    static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries};                               \
+    return &map;                                                                                             \
     }
 
-#define AFX_THUNK(body)                                                                                  \
-    [](CCmdTarget * pTarget, WPARAM wParam, LPARAM lParam, LRESULT * pResult) -> bool {                 \
-        ThisClass* self = static_cast<ThisClass*>(pTarget);                                              \
-        (void)self;                                                                                      \
-        (void)wParam;                                                                                    \
-        (void)lParam;                                                                                    \
-        (void)pResult;                                                                                   \
-        body;                                                                                            \
-        return true;                                                                                     \
+#define AFX_THUNK(body)                                                                                      \
+    [](CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT* pResult) -> bool {                        \
+        ThisClass* self = static_cast<ThisClass*>(pTarget);                                                  \
+        (void)self;                                                                                          \
+        (void)wParam;                                                                                        \
+        (void)lParam;                                                                                        \
+        (void)pResult;                                                                                       \
+        body;                                                                                                \
+        return true;                                                                                         \
     }
 
 #define AFX_MSG_ENTRY(msg, body) {AfxEntryKind::Message, (msg), 0, 0, 0, AFX_THUNK(body)},
@@ -43,25 +45,31 @@ public:                                                                         
 // void fn()
 #define ON_COMMAND(id, fn) {AfxEntryKind::Command, WM_COMMAND, 0, (id), (id), AFX_THUNK(self->fn())},
 // void fn()
-#define ON_CONTROL(code, id, fn) {AfxEntryKind::Command, WM_COMMAND, (code), (id), (id), AFX_THUNK(self->fn())},
+#define ON_CONTROL(code, id, fn)                                                                             \
+    {AfxEntryKind::Command, WM_COMMAND, (code), (id), (id), AFX_THUNK(self->fn())},
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
 // void fn(): a control's own notification, handed back to it by its parent
-#define ON_CONTROL_REFLECT(code, fn)                                                                     \
+#define ON_CONTROL_REFLECT(code, fn)                                                                         \
     {AfxEntryKind::Reflected, WM_REFLECT_BASE + WM_COMMAND, (code), 0, 0, AFX_THUNK(self->fn())},
 // void fn(NMHDR*, LRESULT*)
-#define ON_NOTIFY_REFLECT(code, fn)                                                                      \
-    {AfxEntryKind::Reflected, WM_REFLECT_BASE + WM_NOTIFY, (UINT)(code), 0, 0,                           \
+#define ON_NOTIFY_REFLECT(code, fn)                                                                          \
+    {AfxEntryKind::Reflected,                                                                                \
+     WM_REFLECT_BASE + WM_NOTIFY,                                                                            \
+     (UINT)(code),                                                                                           \
+     0,                                                                                                      \
+     0,                                                                                                      \
      AFX_THUNK(self->fn(reinterpret_cast<NMHDR*>(lParam), pResult))},
 // HBRUSH CtlColor(CDC*, UINT nCtlColor): the control chooses its own colours
-#define ON_WM_CTLCOLOR_REFLECT()                                                                         \
-    AFX_MSG_ENTRY(AFX_WM_REFLECTED_CTLCOLOR,                                                         \
-                  *pResult = (LRESULT)self->CtlColor(CDC::FromHandle((HDC)wParam), (UINT)lParam);        \
+#define ON_WM_CTLCOLOR_REFLECT()                                                                             \
+    AFX_MSG_ENTRY(AFX_WM_REFLECTED_CTLCOLOR,                                                                 \
+                  *pResult = (LRESULT)self->CtlColor(CDC::FromHandle((HDC)wParam), (UINT)lParam);            \
                   if (*pResult == 0) return false)
 
 // void OnPaint()
 #define ON_WM_PAINT() AFX_MSG_ENTRY(WM_PAINT, self->OnPaint())
 // BOOL OnEraseBkgnd(CDC*)
-#define ON_WM_ERASEBKGND() AFX_MSG_ENTRY(WM_ERASEBKGND, *pResult = self->OnEraseBkgnd(CDC::FromHandle((HDC)wParam)))
+#define ON_WM_ERASEBKGND()                                                                                   \
+    AFX_MSG_ENTRY(WM_ERASEBKGND, *pResult = self->OnEraseBkgnd(CDC::FromHandle((HDC)wParam)))
 // void OnTimer(UINT_PTR nIDEvent)
 #define ON_WM_TIMER() AFX_MSG_ENTRY(WM_TIMER, self->OnTimer((UINT_PTR)wParam))
 // void OnSysCommand(UINT nID, LPARAM)
@@ -77,14 +85,14 @@ public:                                                                         
 // void OnSize(UINT nType, int cx, int cy)
 #define ON_WM_SIZE() AFX_MSG_ENTRY(WM_SIZE, self->OnSize((UINT)wParam, LOWORD(lParam), HIWORD(lParam)))
 // BOOL OnSetCursor(CWnd*, UINT nHitTest, UINT message)
-#define ON_WM_SETCURSOR()                                                                                \
+#define ON_WM_SETCURSOR()                                                                                    \
     AFX_MSG_ENTRY(WM_SETCURSOR, *pResult = self->OnSetCursor(CWnd::FromHandle((HWND)wParam), LOWORD(lParam), \
-                                                              HIWORD(lParam)))
+                                                             HIWORD(lParam)))
 // void OnSetFocus(CWnd* pOldWnd), void OnKillFocus(CWnd* pNewWnd)
 #define ON_WM_SETFOCUS() AFX_MSG_ENTRY(WM_SETFOCUS, self->OnSetFocus(CWnd::FromHandle((HWND)wParam)))
 #define ON_WM_KILLFOCUS() AFX_MSG_ENTRY(WM_KILLFOCUS, self->OnKillFocus(CWnd::FromHandle((HWND)wParam)))
 
-#define AFX_MOUSE_ENTRY(msg, fn)                                                                         \
+#define AFX_MOUSE_ENTRY(msg, fn)                                                                             \
     AFX_MSG_ENTRY(msg, self->fn((UINT)wParam, CPoint((short)LOWORD(lParam), (short)HIWORD(lParam))))
 // void fn(UINT nFlags, CPoint point), point in client coordinates
 #define ON_WM_MOUSEMOVE() AFX_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)

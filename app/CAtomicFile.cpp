@@ -1,0 +1,86 @@
+#include "app/CAtomicFile.h"
+
+#include <vector>
+
+namespace {
+
+// The folder part of a path, found by the system so that double-byte file names split correctly.
+bool FolderOf(const std::string& strPath, std::string& strFolder) {
+    char* pFilePart = nullptr;
+    const DWORD nNeeded = ::GetFullPathNameA(strPath.c_str(), 0, nullptr, nullptr);
+    if (nNeeded == 0) {
+        return false;
+    }
+    std::vector<char> full(nNeeded);
+    const DWORD nLength = ::GetFullPathNameA(strPath.c_str(), nNeeded, full.data(), &pFilePart);
+    if (nLength == 0 || nLength >= nNeeded || pFilePart == nullptr || *pFilePart == '\0') {
+        return false;
+    }
+    strFolder.assign(full.data(), static_cast<size_t>(pFilePart - full.data()));
+    return true;
+}
+
+} // namespace
+
+CAtomicFile::~CAtomicFile() {
+    Discard();
+}
+
+BOOL CAtomicFile::Create(const std::string& strPath) {
+    Discard();
+    std::string strFolder;
+    if (!FolderOf(strPath, strFolder)) {
+        return FALSE;
+    }
+    char szTemp[MAX_PATH] = {};
+    if (::GetTempFileNameA(strFolder.c_str(), "qlt", 0, szTemp) == 0) {
+        return FALSE;
+    }
+    m_strPath = strPath;
+    m_strTempPath = szTemp;
+    m_bFailed = false;
+    m_hFile = ::CreateFileA(szTemp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (m_hFile == INVALID_HANDLE_VALUE) {
+        Discard();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CAtomicFile::Write(const void* pData, DWORD nBytes) {
+    DWORD nWritten = 0;
+    if (m_hFile == INVALID_HANDLE_VALUE || m_bFailed ||
+        !::WriteFile(m_hFile, pData, nBytes, &nWritten, nullptr) || nWritten != nBytes) {
+        m_bFailed = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CAtomicFile::Commit() {
+    if (m_hFile == INVALID_HANDLE_VALUE || m_bFailed) {
+        Discard();
+        return FALSE;
+    }
+    const BOOL bClosed = ::CloseHandle(m_hFile);
+    m_hFile = INVALID_HANDLE_VALUE;
+    if (!bClosed || !::MoveFileExA(m_strTempPath.c_str(), m_strPath.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        Discard();
+        return FALSE;
+    }
+    m_strTempPath.clear();
+    return TRUE;
+}
+
+void CAtomicFile::Discard() {
+    if (m_hFile != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(m_hFile);
+        m_hFile = INVALID_HANDLE_VALUE;
+    }
+    if (!m_strTempPath.empty()) {
+        ::DeleteFileA(m_strTempPath.c_str());
+        m_strTempPath.clear();
+    }
+}

@@ -1,0 +1,34 @@
+// CAtomicFile: writes a file that appears whole or not at all. The bytes go to a temporary file beside
+// the target, which is moved over the target only once every byte has been written; on every failure the
+// temporary file is removed, so an existing file keeps its old contents and no partial file is left.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+class CAtomicFile {
+public:
+    CAtomicFile() = default;
+    // Removes the temporary file unless Commit put it in place.
+    ~CAtomicFile();
+    CAtomicFile(const CAtomicFile&) = delete;
+    CAtomicFile& operator=(const CAtomicFile&) = delete;
+
+    // Opens a new temporary file in the target's folder; FALSE when that cannot be done (no such folder,
+    // no rights).
+    BOOL Create(const std::string& strPath);
+    // FALSE unless all nBytes were written; after a failure every later call fails too.
+    BOOL Write(const void* pData, DWORD nBytes);
+    // Closes the temporary file and moves it over the target; FALSE (and the target untouched) when any
+    // step, an earlier write included, failed.
+    BOOL Commit();
+
+private:
+    void Discard();
+
+    HANDLE m_hFile = INVALID_HANDLE_VALUE;
+    std::string m_strPath;
+    std::string m_strTempPath;
+    bool m_bFailed = false;
+};

@@ -1,0 +1,282 @@
+#include "app/CCaptureDlg.h"
+
+#include "app/CWindowImageDC.h"
+#include "res/resource.h"
+
+namespace {
+
+const char kUsage[] =
+    "\n使用说明: \n    "
+    "点击<抓图>按钮后开始抓取图像，用鼠标选中您要抓取的图像范围后(鼠标会自动高亮显示该图像)，"
+    "按键盘上的<F3>热键既可完成抓图。程序会自动将此选中图像复制到系统剪切板中，然后到您需要它的文档或画图中，"
+    "直接粘贴既可，您还可以将已经抓好的图形保存到本地硬盘上。 同时，支持屏幕右下角的系统区图标交互操作。^O^";
+
+// Another program may hold the clipboard open for a moment: try for about half a second.
+constexpr int kClipboardAttempts = 10;
+constexpr DWORD kClipboardRetryMs = 50;
+
+BOOL OpenClipboardPatiently(HWND hOwner) {
+    for (int attempt = 0; attempt < kClipboardAttempts; ++attempt) {
+        if (::OpenClipboard(hOwner)) {
+            return TRUE;
+        }
+        ::Sleep(kClipboardRetryMs);
+    }
+    return FALSE;
+}
+
+} // namespace
+
+const char* const CCaptureDlg::kHintStart = "抓图操作开始后，按F3键完成抓图!";
+const char* const CCaptureDlg::kHintHunting = "正在进行抓图...";
+const char* const CCaptureDlg::kHintCopied = "已成功的将选中图像复制到系统剪切板中!";
+const char* const CCaptureDlg::kHintNothingPicked = "没有选中任何窗口，未复制图像!";
+const char* const CCaptureDlg::kHintCopyFailed = "系统剪切板不可用，图像复制失败!";
+const char* const CCaptureDlg::kHintHotKeyTaken = "F3键已被其他程序占用，无法完成抓图!";
+
+BEGIN_MESSAGE_MAP(CCaptureDlg, CDialog)
+ON_MESSAGE(WM_HOTKEY, OnHotKey)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_COMMAND(IDC_CAPTURE, OnCapture)
+ON_COMMAND(ID_TRAY_SHOWHIDE, OnShowHide)
+ON_WM_LBUTTONDOWN()
+ON_WM_TIMER()
+ON_COMMAND(IDC_HIDE, OnShowHide)
+ON_COMMAND(ID_TRAY_CAPTURE, OnCapture)
+END_MESSAGE_MAP()
+
+CCaptureDlg::CCaptureDlg(CWnd* pParent)
+    : CDialog(IDD_CAPTURE_DIALOG, pParent), m_strUsage(kUsage),
+      m_hAppIcon(::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_APP))) {}
+
+CCaptureDlg::~CCaptureDlg() = default;
+
+void CCaptureDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SAVE, m_btnSave);
+    DDX_Control(pDX, IDC_HINT, m_stcHint);
+    DDX_Control(pDX, IDC_HIDE, m_btnHide);
+    DDX_Control(pDX, IDCANCEL, m_btnExit);
+    DDX_Control(pDX, IDC_CAPTURE, m_btnCapture);
+    DDX_Control(pDX, IDC_ABOUT, m_btnAbout);
+    DDX_Text(pDX, IDC_USAGE, m_strUsage);
+}
+
+BOOL CCaptureDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    if (CMenu* pSysMenu = GetSystemMenu(FALSE); pSysMenu != nullptr && pSysMenu->m_hMenu != nullptr) {
+        const std::string aboutItem = AfxLoadString(IDS_ABOUT_ITEM);
+        if (!aboutItem.empty()) {
+            pSysMenu->AppendMenu(MF_SEPARATOR);
+            pSysMenu->AppendMenu(MF_STRING, IDM_SYS_ABOUT, aboutItem.c_str());
+        }
+    }
+
+    SetIcon(m_hAppIcon, TRUE);
+    SetIcon(m_hAppIcon, FALSE);
+
+    m_stcHint.SetWindowText(kHintStart);
+    m_bHunting = FALSE;
+    m_hPickedWnd = nullptr;
+
+    // Without F3 no hunt could ever end: say so rather than let the user start one blindly.
+    if (!::RegisterHotKey(m_hWnd, ID_HOTKEY_CAPTURE, 0, VK_F3)) {
+        m_stcHint.SetWindowText(kHintHotKeyTaken);
+    }
+    SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    return TRUE;
+}
+
+void CCaptureDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+    if ((nID & 0xFFF0) != IDM_SYS_ABOUT) {
+        CDialog::OnSysCommand(nID, lParam);
+    }
+}
+
+void CCaptureDlg::OnPaint() {
+    if (!IsIconic()) {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    const int cxIcon = ::GetSystemMetrics(SM_CXICON);
+    const int cyIcon = ::GetSystemMetrics(SM_CYICON);
+    CRect rect;
+    GetClientRect(&rect);
+    dc.DrawIcon((rect.Width() - cxIcon + 1) / 2, (rect.Height() - cyIcon + 1) / 2, m_hAppIcon);
+}
+
+HCURSOR CCaptureDlg::OnQueryDragIcon() {
+    return static_cast<HCURSOR>(m_hAppIcon);
+}
+
+void CCaptureDlg::OnLButtonDown(UINT nFlags, CPoint point) {
+    PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+    CDialog::OnLButtonDown(nFlags, point);
+}
+
+BOOL CCaptureDlg::DestroyWindow() {
+    if (m_bHunting) {
+        ::ReleaseCapture();
+        m_bHunting = FALSE;
+        KillTimer(ID_TIMER_PICK);
+        if (m_hPickedWnd != nullptr) {
+            ErasePickFrame(m_hPickedWnd);
+        }
+    }
+    ::UnregisterHotKey(m_hWnd, ID_HOTKEY_CAPTURE);
+    return CDialog::DestroyWindow();
+}
+
+void CCaptureDlg::OnCapture() {
+    SetCapture();
+    if (IsWindowVisible()) {
+        ShowWindow(SW_HIDE);
+        AnimateTray(TRUE);
+    }
+    m_bHunting = TRUE;
+    m_stcHint.SetWindowText(kHintHunting);
+    SetTimer(ID_TIMER_PICK, 300);
+}
+
+void CCaptureDlg::OnTimer(UINT_PTR nIDEvent) {
+    if (m_bHunting) {
+        POINT pt{};
+        ::GetCursorPos(&pt);
+        HWND hWnd = ::WindowFromPoint(pt);
+        if (IsPickable(hWnd)) {
+            if (m_hPickedWnd != nullptr) {
+                ErasePickFrame(m_hPickedWnd);
+            }
+            m_hPickedWnd = hWnd;
+            DrawPickFrame(m_hPickedWnd);
+        }
+    }
+    CDialog::OnTimer(nIDEvent);
+}
+
+BOOL CCaptureDlg::IsPickable(HWND hWnd) {
+    return hWnd != nullptr && ::IsWindow(hWnd) && hWnd != m_hPickedWnd && hWnd != m_hWnd &&
+           ::GetParent(hWnd) != m_hWnd;
+}
+
+void CCaptureDlg::DrawPickFrame(HWND hWnd) {
+    CPen pen(PS_SOLID, 3, RGB(0, 0, 0));
+    CWindowImageDC dc(hWnd);
+    if (dc.m_hDC == nullptr) {
+        return;
+    }
+    const CRect rc(dc.m_rcWindow);
+    CScopedSelect selectPen(dc, pen);
+    CScopedSelect selectBrush(dc, ::GetStockObject(NULL_BRUSH));
+    dc.Rectangle(dc.m_ptOrigin.x, dc.m_ptOrigin.y, dc.m_ptOrigin.x + rc.Width(),
+                 dc.m_ptOrigin.y + rc.Height());
+}
+
+void CCaptureDlg::ErasePickFrame(HWND hWnd) {
+    ::InvalidateRect(hWnd, nullptr, TRUE);
+    ::UpdateWindow(hWnd);
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+}
+
+LRESULT CCaptureDlg::OnHotKey(WPARAM wParam, LPARAM) {
+    if (wParam != ID_HOTKEY_CAPTURE || !m_bHunting) {
+        return 0;
+    }
+    ::ReleaseCapture();
+    m_bHunting = FALSE;
+    KillTimer(ID_TIMER_PICK);
+    if (m_hPickedWnd != nullptr) {
+        ErasePickFrame(m_hPickedWnd);
+    }
+    const bool picked = m_hPickedWnd != nullptr && ::IsWindow(m_hPickedWnd);
+    const BOOL copied = CopyPickedToClipboard(m_hPickedWnd);
+    ::Sleep(500);
+    ShowWindow(SW_SHOW);
+    m_stcHint.SetWindowText(copied ? kHintCopied : picked ? kHintCopyFailed : kHintNothingPicked);
+    return 0;
+}
+
+BOOL CCaptureDlg::CopyPickedToClipboard(HWND hWnd) {
+    if (hWnd == nullptr || !::IsWindow(hWnd)) {
+        return FALSE;
+    }
+    return CopyWindowToClipboard(CWnd::FromHandle(hWnd));
+}
+
+BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
+    CWindowImageDC windowDC(pWnd->m_hWnd);
+    CDC memDC;
+    memDC.CreateCompatibleDC(windowDC.m_hDC);
+    const CRect rc(windowDC.m_rcWindow);
+    CBitmap bitmap;
+    if (windowDC.m_hDC == nullptr || memDC.m_hDC == nullptr ||
+        !bitmap.CreateCompatibleBitmap(windowDC, rc.Width(), rc.Height())) {
+        return FALSE;
+    }
+    {
+        CScopedSelect selectBitmap(memDC, bitmap);
+        memDC.BitBlt(0, 0, rc.Width(), rc.Height(), windowDC, windowDC.m_ptOrigin.x, windowDC.m_ptOrigin.y,
+                     SRCCOPY);
+    }
+    if (!OpenClipboardPatiently(pWnd->m_hWnd)) {
+        return FALSE;
+    }
+    ::EmptyClipboard();
+    // From here on the bitmap belongs to the clipboard; if it refuses the bitmap, ours is deleted.
+    const bool taken = ::SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != nullptr;
+    ::CloseClipboard();
+    if (taken) {
+        bitmap.Detach();
+    }
+    return taken;
+}
+
+void CCaptureDlg::AnimateTray(BOOL bToTray) {
+    RECT rcTray{0, 0, 0, 0};
+    HWND hTaskbar = ::FindWindowA("Shell_TrayWnd", nullptr);
+    if (hTaskbar == nullptr) {
+        return;
+    }
+    ::GetWindowRect(hTaskbar, &rcTray);
+    ::EnumChildWindows(hTaskbar, TrayChildEnumProc, reinterpret_cast<LPARAM>(&rcTray));
+    RECT rcDialog{};
+    ::GetWindowRect(m_hWnd, &rcDialog);
+    if (bToTray) {
+        ::DrawAnimatedRects(m_hWnd, IDANI_CAPTION, &rcDialog, &rcTray);
+    } else {
+        ::DrawAnimatedRects(m_hWnd, IDANI_CAPTION, &rcTray, &rcDialog);
+    }
+}
+
+BOOL CALLBACK CCaptureDlg::TrayChildEnumProc(HWND hWnd, LPARAM lParam) {
+    auto* pTarget = reinterpret_cast<RECT*>(lParam);
+    char className[256] = {};
+    ::GetClassNameA(hWnd, className, 255);
+    if (::lstrcmpA(className, "TrayNotifyWnd") == 0) {
+        ::GetWindowRect(hWnd, pTarget);
+        return TRUE;
+    }
+    if (::lstrcmpA(className, "TrayClockWClass") == 0) {
+        RECT rcClock{};
+        ::GetWindowRect(hWnd, &rcClock);
+        pTarget->right = rcClock.left;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CCaptureDlg::OnShowHide() {
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain->IsWindowVisible()) {
+        pMain->ShowWindow(SW_HIDE);
+        AnimateTray(TRUE);
+    } else {
+        AnimateTray(FALSE);
+        pMain->ShowWindow(SW_SHOW);
+    }
+}

@@ -1,0 +1,64 @@
+// CCaptureDlg: Quillet's main dialog and the owner of all its run-time state: the hint line, the usage
+// text, the buttons, and the capture hunt (the window under the pointer is framed every tick; F3 copies
+// the framed window to the clipboard). It hides into the notification area and comes back from it.
+#pragma once
+
+#include <string>
+
+#include "framework/Afx.h"
+
+#define WM_TRAYNOTIFY (WM_USER + 100)
+#define ID_HOTKEY_CAPTURE (WM_USER + 101)
+#define ID_TIMER_PICK 1
+
+class CCaptureDlg : public CDialog {
+    DECLARE_MESSAGE_MAP()
+public:
+    explicit CCaptureDlg(CWnd* pParent = nullptr);
+    ~CCaptureDlg() override;
+
+    BOOL DestroyWindow() override;
+
+    // Callback of EnumChildWindows over the taskbar: narrows the RECT at lParam to the notification area.
+    static BOOL CALLBACK TrayChildEnumProc(HWND hWnd, LPARAM lParam);
+
+    // Hint-line texts.
+    static const char* const kHintStart;
+    static const char* const kHintHunting;
+    static const char* const kHintCopied;
+    static const char* const kHintNothingPicked;
+    static const char* const kHintCopyFailed;
+    static const char* const kHintHotKeyTaken;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnCapture();
+    void OnShowHide();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnTimer(UINT_PTR nIDEvent);
+
+    BOOL IsPickable(HWND hWnd);
+    void ErasePickFrame(HWND hWnd);
+    void DrawPickFrame(HWND hWnd);
+    BOOL CopyPickedToClipboard(HWND hWnd);
+    // TRUE when the clipboard took the window's image.
+    BOOL CopyWindowToClipboard(CWnd* pWnd);
+    void AnimateTray(BOOL bToTray);
+
+    CStatic m_stcHint;
+    CButton m_btnSave;
+    CButton m_btnHide;
+    CButton m_btnExit;
+    CButton m_btnCapture;
+    CButton m_btnAbout;
+    std::string m_strUsage;
+    HICON m_hAppIcon = nullptr;
+    HWND m_hPickedWnd = nullptr;
+    BOOL m_bHunting = FALSE;
+};

@@ -1,0 +1,23 @@
+#include "app/CWindowImageDC.h"
+
+CWindowImageDC::CWindowImageDC(HWND hWnd) {
+    ::GetWindowRect(hWnd, &m_rcWindow);
+    HWND hRoot = ::GetAncestor(hWnd, GA_ROOT);
+    if (hRoot == nullptr || hRoot == hWnd) {
+        m_hWndDC = hWnd;
+        m_hDC = ::GetWindowDC(hWnd);
+        return;
+    }
+    RECT rcRoot{};
+    ::GetWindowRect(hRoot, &rcRoot);
+    m_ptOrigin = POINT{m_rcWindow.left - rcRoot.left, m_rcWindow.top - rcRoot.top};
+    m_hWndDC = hRoot;
+    m_hDC = ::GetDCEx(hRoot, nullptr, DCX_WINDOW | DCX_CACHE);
+}
+
+CWindowImageDC::~CWindowImageDC() {
+    if (m_hDC != nullptr) {
+        ::ReleaseDC(m_hWndDC, m_hDC);
+    }
+    m_hDC = nullptr;
+}

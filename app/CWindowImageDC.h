@@ -1,0 +1,24 @@
+// CWindowImageDC: a DC that reaches the whole image of a window, title bar and borders included, with
+// the offset of that window's top-left corner inside it. A top-level window is reached through its own
+// window DC. A child window is reached through the window DC of its top-level ancestor, not clipped to
+// children, at the child's offset: drawing into or copying from the window DC of another program's child
+// window does not reach the screen on every platform (under Wine it gives black).
+#pragma once
+
+#include <windows.h>
+
+#include "framework/CDC.h"
+
+class CWindowImageDC : public CDC {
+public:
+    explicit CWindowImageDC(HWND hWnd);
+    ~CWindowImageDC() override;
+
+    // Where the window's top-left corner lies in this DC.
+    POINT m_ptOrigin{0, 0};
+    // The window's rectangle in screen coordinates.
+    RECT m_rcWindow{0, 0, 0, 0};
+
+private:
+    HWND m_hWndDC = nullptr; // the window whose DC this is
+};
