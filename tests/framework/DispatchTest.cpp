@@ -1,5 +1,192 @@
+// Message maps, reflection, handle maps and self-deleting frames, on small windows of the test's own.
 #include <gtest/gtest.h>
 
-#include "framework/Afx.h"
+#include <vector>
 
-TEST(Smoke, Runs) { EXPECT_NE(GetDesktopWindow(), nullptr); }
+#include "framework/Afx.h"
+#include "framework/CThreadState.h"
+
+namespace {
+
+constexpr UINT WM_BASE_ONLY = WM_APP + 1;
+constexpr UINT WM_BOTH = WM_APP + 2;
+constexpr UINT WM_NONE = WM_APP + 3;
+
+std::vector<std::string> g_calls;
+
+class BaseFrame : public CFrameWnd {
+    DECLARE_MESSAGE_MAP()
+public:
+    LRESULT OnBaseOnly(WPARAM wParam, LPARAM) {
+        g_calls.push_back("base-only");
+        return static_cast<LRESULT>(wParam) + 1;
+    }
+    LRESULT OnBothInBase(WPARAM, LPARAM) {
+        g_calls.push_back("both-base");
+        return 0;
+    }
+    void OnParentCommand() { g_calls.push_back("parent-command"); }
+};
+
+BEGIN_MESSAGE_MAP(BaseFrame, CFrameWnd)
+ON_MESSAGE(WM_BASE_ONLY, OnBaseOnly)
+ON_MESSAGE(WM_BOTH, OnBothInBase)
+ON_COMMAND(100, OnParentCommand)
+ON_COMMAND(101, OnParentCommand)
+END_MESSAGE_MAP()
+
+class DerivedFrame : public BaseFrame {
+    DECLARE_MESSAGE_MAP()
+public:
+    ~DerivedFrame() override { ++s_destroyed; }
+    LRESULT OnBothInDerived(WPARAM, LPARAM) {
+        g_calls.push_back("both-derived");
+        return 7;
+    }
+    static int s_destroyed;
+};
+int DerivedFrame::s_destroyed = 0;
+
+BEGIN_MESSAGE_MAP(DerivedFrame, BaseFrame)
+ON_MESSAGE(WM_BOTH, OnBothInDerived)
+END_MESSAGE_MAP()
+
+// A button that handles its own click and draws itself.
+class SelfishButton : public CButton {
+    DECLARE_MESSAGE_MAP()
+public:
+    void OnReflectedClick() { g_calls.push_back("child-click"); }
+    void DrawItem(LPDRAWITEMSTRUCT pDis) override {
+        g_calls.push_back("child-draw");
+        ::FillRect(pDis->hDC, &pDis->rcItem, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    }
+    void PreSubclassWindow() override { g_calls.push_back("pre-subclass"); }
+};
+
+BEGIN_MESSAGE_MAP(SelfishButton, CButton)
+ON_CONTROL_REFLECT(BN_CLICKED, OnReflectedClick)
+END_MESSAGE_MAP()
+
+class OwnerDrawnMenu : public CMenu {
+public:
+    void MeasureItem(LPMEASUREITEMSTRUCT pMis) override {
+        g_calls.push_back("menu-measure");
+        pMis->itemWidth = 50;
+        pMis->itemHeight = 20;
+    }
+    void DrawItem(LPDRAWITEMSTRUCT) override { g_calls.push_back("menu-draw"); }
+};
+
+class DispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_calls.clear();
+        DerivedFrame::s_destroyed = 0;
+        m_pFrame = new DerivedFrame;
+        ASSERT_TRUE(m_pFrame->Create(nullptr, "dispatch", WS_OVERLAPPEDWINDOW, CRect(10, 10, 310, 210)));
+        m_hFrame = m_pFrame->m_hWnd;
+    }
+    void TearDown() override {
+        if (::IsWindow(m_hFrame)) {
+            ::DestroyWindow(m_hFrame);
+        }
+    }
+    // A child button of the frame; subclassed by the caller's object when one is given.
+    HWND MakeButton(UINT id, DWORD style) {
+        return ::CreateWindowExA(0, "BUTTON", "b", WS_CHILD | WS_VISIBLE | style, 10, 10, 80, 24, m_hFrame,
+                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+    }
+    DerivedFrame* m_pFrame = nullptr;
+    HWND m_hFrame = nullptr;
+};
+
+TEST_F(DispatchTest, OwnEntryWinsAndBaseChainIsFollowed) {
+    EXPECT_EQ(::SendMessageA(m_hFrame, WM_BOTH, 0, 0), 7);
+    EXPECT_EQ(::SendMessageA(m_hFrame, WM_BASE_ONLY, 41, 0), 42);
+    EXPECT_EQ(::SendMessageA(m_hFrame, WM_NONE, 0, 0), 0); // default processing
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"both-derived", "base-only"}));
+}
+
+TEST_F(DispatchTest, ReflectionReachesTheChildBeforeTheParent) {
+    SelfishButton selfish;
+    HWND hSelfish = MakeButton(100, BS_OWNERDRAW);
+    ASSERT_TRUE(selfish.SubclassWindow(hSelfish));
+    HWND hPlain = MakeButton(101, BS_PUSHBUTTON);
+
+    ::SendMessageA(hSelfish, BM_CLICK, 0, 0);
+    ::SendMessageA(hPlain, BM_CLICK, 0, 0);
+    ::ShowWindow(m_hFrame, SW_SHOW);
+    ::RedrawWindow(hSelfish, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+
+    ASSERT_GE(g_calls.size(), 4u);
+    EXPECT_EQ(g_calls[0], "pre-subclass");
+    EXPECT_EQ(g_calls[1], "child-click"); // not "parent-command": the child took its own click
+    EXPECT_EQ(g_calls[2], "parent-command");
+    EXPECT_EQ(g_calls.back(), "child-draw");
+}
+
+TEST_F(DispatchTest, OwnerDrawMenuRequestsReachTheMenuObject) {
+    OwnerDrawnMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_OWNERDRAW, 555, nullptr);
+    ::ShowWindow(m_hFrame, SW_SHOW);
+    ::SetForegroundWindow(m_hFrame);
+    // The menu's own loop serves this timer, which closes the menu once it has been shown.
+    ::SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(nullptr, id);
+        ::EndMenu();
+    });
+    menu.TrackPopupMenu(TPM_LEFTALIGN, 50, 50, m_pFrame);
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "menu-measure"), g_calls.end());
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "menu-draw"), g_calls.end());
+    EXPECT_EQ(CMenu::FromHandlePermanent(menu.m_hMenu), &menu);
+}
+
+TEST_F(DispatchTest, FrameFreesItselfOnCloseAndLeavesNoMapEntry) {
+    CThreadState& ts = CThreadState::Get();
+    const size_t before = ts.m_windows.PermanentCount();
+    EXPECT_EQ(CWnd::FromHandlePermanent(m_hFrame), m_pFrame);
+    EXPECT_TRUE(m_pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)));
+    EXPECT_FALSE(m_pFrame->IsKindOf(RUNTIME_CLASS(CDialog)));
+
+    ::SendMessageA(m_hFrame, WM_CLOSE, 0, 0);
+
+    EXPECT_EQ(DerivedFrame::s_destroyed, 1);
+    EXPECT_FALSE(::IsWindow(m_hFrame));
+    EXPECT_EQ(CWnd::FromHandlePermanent(m_hFrame), nullptr);
+    EXPECT_EQ(ts.m_windows.PermanentCount(), before - 1);
+}
+
+TEST(HandleMap, TemporaryWrappersGoAtIdleAndNeverTouchTheHandle) {
+    CThreadState& ts = CThreadState::Get();
+    ts.OnIdle();
+    HWND hDesktop = ::GetDesktopWindow();
+    CWnd* pTemp = CWnd::FromHandle(hDesktop);
+    ASSERT_NE(pTemp, nullptr);
+    EXPECT_EQ(pTemp->m_hWnd, hDesktop);
+    EXPECT_EQ(CWnd::FromHandle(hDesktop), pTemp); // the same wrapper until idle
+    EXPECT_EQ(CWnd::FromHandlePermanent(hDesktop), nullptr);
+    EXPECT_EQ(ts.m_windows.TemporaryCount(), 1u);
+    ts.OnIdle();
+    EXPECT_EQ(ts.m_windows.TemporaryCount(), 0u);
+    EXPECT_TRUE(::IsWindow(hDesktop));
+}
+
+TEST(HandleMap, SubclassedControlIsReleasedWhenItsWindowDies) {
+    HWND hParent =
+        ::CreateWindowExA(0, "STATIC", "p", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    HWND hChild =
+        ::CreateWindowExA(0, "BUTTON", "c", WS_CHILD, 0, 0, 20, 20, hParent, nullptr, nullptr, nullptr);
+    const auto originalProc = ::GetWindowLongPtrA(hChild, GWLP_WNDPROC);
+    CButton button;
+    ASSERT_TRUE(button.SubclassWindow(hChild));
+    EXPECT_NE(::GetWindowLongPtrA(hChild, GWLP_WNDPROC), originalProc);
+    EXPECT_EQ(button.UnsubclassWindow(), hChild);
+    EXPECT_EQ(::GetWindowLongPtrA(hChild, GWLP_WNDPROC), originalProc);
+    ASSERT_TRUE(button.SubclassWindow(hChild));
+    ::DestroyWindow(hParent);
+    EXPECT_EQ(button.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hChild), nullptr);
+}
+
+} // namespace

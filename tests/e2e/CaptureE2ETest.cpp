@@ -1,0 +1,276 @@
+// The real Quillet.exe, driven from this process: single instance, the main dialog, the hunt with its
+// frame, F3 and the clipboard, show/hide, and the ways the program ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "E2e.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int IDC_CAPTURE = 1000;
+constexpr int IDC_USAGE = 1002;
+constexpr int IDC_HIDE = 1003;
+constexpr int IDC_HINT = 1004;
+constexpr int ID_TRAY_SHOWHIDE = 32771;
+constexpr int ID_TRAY_CAPTURE = 32774;
+
+const char kUsage[] =
+    "\n使用说明: \n    "
+    "点击<抓图>按钮后开始抓取图像，用鼠标选中您要抓取的图像范围后(鼠标会自动高亮显示该图像)，"
+    "按键盘上的<F3>热键既可完成抓图。程序会自动将此选中图像复制到系统剪切板中，然后到您需要它的文档或画图中，"
+    "直接粘贴既可，您还可以将已经抓好的图形保存到本地硬盘上。 同时，支持屏幕右下角的系统区图标交互操作。^O^";
+const char kHintStart[] = "抓图操作开始后，按F3键完成抓图!";
+const char kHintHunting[] = "正在进行抓图...";
+const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
+const char kHintNothingPicked[] = "没有选中任何窗口，未复制图像!";
+
+// Long enough for at least two ticks of the 300 ms pick timer.
+constexpr DWORD kTicks = 800;
+
+struct Target {
+    const char* title;
+    RECT rc;
+    const char* color;
+};
+const Target kTargets[] = {
+    {"TargetA", {520, 30, 670, 130}, "C04040"},
+    {"TargetB", {700, 30, 850, 130}, "40C040"},
+    {"TargetC", {520, 170, 760, 330}, "4040C0"},
+};
+
+POINT Center(const RECT& rc) {
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+bool Framed(const RECT& rc) {
+    return BlackEdgePixels(rc) >= EdgePixelCount(rc) * 9 / 10;
+}
+bool Clean(const RECT& rc) {
+    return BlackEdgePixels(rc) == 0;
+}
+
+class CaptureE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (const Target& t : kTargets) {
+            const std::string cmd = "\"" + BinDir() + "e2e_target.exe\" solid " + t.title + " " +
+                                    std::to_string(t.rc.left) + " " + std::to_string(t.rc.top) + " " +
+                                    std::to_string(t.rc.right - t.rc.left) + " " +
+                                    std::to_string(t.rc.bottom - t.rc.top) + " " + t.color;
+            s_targets.push_back(std::make_unique<Process>(cmd));
+        }
+        for (size_t i = 0; i < s_targets.size(); ++i) {
+            WaitFor([&] { return FindTopLevel(s_targets[i]->Id(), nullptr, kTargets[i].title) != nullptr; });
+            s_hTargets[i] = FindTopLevel(s_targets[i]->Id(), nullptr, kTargets[i].title);
+        }
+    }
+    static void TearDownTestSuite() { s_targets.clear(); }
+
+    void SetUp() override {
+        for (HWND h : s_hTargets) {
+            ASSERT_NE(h, nullptr);
+            ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+        }
+        MoveCursor(300, 600);
+        StartQuillet();
+    }
+    void TearDown() override {
+        if (m_app && m_hDlg != nullptr && ::IsWindow(m_hDlg)) {
+            ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
+            m_app->WaitExit(5000);
+        }
+        m_app.reset();
+    }
+
+    void StartQuillet() {
+        m_app = std::make_unique<Process>("\"" + BinDir() + "Quillet.exe\"");
+        ASSERT_TRUE(m_app->Started());
+        ASSERT_TRUE(WaitFor([&] {
+            m_hDlg = FindTopLevel(m_app->Id(), "#32770", "Quillet");
+            return m_hDlg != nullptr && ::IsWindowVisible(m_hDlg);
+        }));
+    }
+    void Command(int id) { ::PostMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    std::string Hint() const { return WindowText(::GetDlgItem(m_hDlg, IDC_HINT)); }
+    bool Visible() const { return ::IsWindowVisible(m_hDlg) != FALSE; }
+    void StartHunt(int id = IDC_CAPTURE) {
+        Command(id);
+        ASSERT_TRUE(WaitFor([&] { return !Visible() && Hint() == kHintHunting; }));
+    }
+    void HoverAndTick(const RECT& rc) {
+        const POINT c = Center(rc);
+        MoveCursor(c.x, c.y);
+        ::Sleep(kTicks);
+    }
+    // F3 into the desktop; the time until the dialog came back. Waits for the hint that follows it too.
+    DWORD PressF3AndWaitForDialog() {
+        const DWORD start = ::GetTickCount();
+        PressKey(VK_F3);
+        EXPECT_TRUE(WaitFor([&] { return Visible(); }, 5000));
+        const DWORD elapsed = ::GetTickCount() - start;
+        EXPECT_TRUE(WaitFor([&] { return Hint() != kHintHunting; }));
+        return elapsed;
+    }
+    static RECT TargetRect(int i) { return WindowRect(s_hTargets[i]); }
+
+    static std::vector<std::unique_ptr<Process>> s_targets;
+    static HWND s_hTargets[3];
+    std::unique_ptr<Process> m_app;
+    HWND m_hDlg = nullptr;
+};
+
+std::vector<std::unique_ptr<Process>> CaptureE2E::s_targets;
+HWND CaptureE2E::s_hTargets[3] = {};
+
+TEST_F(CaptureE2E, SecondStartEndsSilentlyAndLeavesTheFirstAlone) {
+    Process second("\"" + BinDir() + "Quillet.exe\"");
+    ASSERT_TRUE(second.Started());
+    EXPECT_TRUE(second.WaitExit(5000));
+    EXPECT_TRUE(TopLevelWindows(second.Id(), true).empty());
+    EXPECT_TRUE(Visible());
+    EXPECT_EQ(Hint(), kHintStart);
+}
+
+TEST_F(CaptureE2E, MainDialogShowsUsageHintAndStaysOnTop) {
+    EXPECT_EQ(WindowText(::GetDlgItem(m_hDlg, IDC_USAGE)), kUsage);
+    EXPECT_EQ(Hint(), kHintStart);
+    EXPECT_TRUE(::GetWindowLongPtrA(m_hDlg, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    // F3 belongs to Quillet while it runs.
+    EXPECT_FALSE(::RegisterHotKey(nullptr, 1, 0, VK_F3));
+}
+
+TEST_F(CaptureE2E, FrameFollowsThePointerAndF3CopiesTheLastWindow) {
+    StartHunt();
+    HoverAndTick(TargetRect(0));
+    EXPECT_TRUE(Framed(TargetRect(0)));
+    HoverAndTick(TargetRect(1));
+    EXPECT_TRUE(Clean(TargetRect(0)));
+    EXPECT_TRUE(Framed(TargetRect(1)));
+    HoverAndTick(TargetRect(2));
+    EXPECT_TRUE(Clean(TargetRect(0)));
+    EXPECT_TRUE(Clean(TargetRect(1)));
+    EXPECT_TRUE(Framed(TargetRect(2)));
+
+    // The frame is drawn once, when the window is picked: after a repaint it stays away.
+    ::RedrawWindow(s_hTargets[2], nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_TRUE(WaitFor([&] { return Clean(TargetRect(2)); }));
+    const POINT c = Center(TargetRect(2));
+    MoveCursor(c.x + 10, c.y + 5);
+    ::Sleep(kTicks);
+    EXPECT_TRUE(Clean(TargetRect(2)));
+
+    const Image expected = GrabScreen(TargetRect(2));
+    const DWORD seq = ::GetClipboardSequenceNumber();
+    EXPECT_GE(PressF3AndWaitForDialog(), 500u);
+    EXPECT_EQ(Hint(), kHintCopied);
+    EXPECT_NE(::GetClipboardSequenceNumber(), seq);
+    const Image copied = ReadClipboardBitmap();
+    EXPECT_EQ(copied.width, expected.width);
+    EXPECT_EQ(copied.height, expected.height);
+    EXPECT_TRUE(copied.pixels == expected.pixels);
+    EXPECT_TRUE(Clean(TargetRect(2)));
+}
+
+TEST_F(CaptureE2E, F3OutsideAHuntDoesNothingAndReachesNoOtherProgram) {
+    ::SetForegroundWindow(s_hTargets[0]);
+    const DWORD seq = ::GetClipboardSequenceNumber();
+    PressKey(VK_F3);
+    ::Sleep(500);
+    EXPECT_EQ(::GetClipboardSequenceNumber(), seq);
+    EXPECT_EQ(WindowText(s_hTargets[0]), "TargetA");
+    EXPECT_TRUE(Visible());
+    EXPECT_EQ(Hint(), kHintStart);
+}
+
+TEST_F(CaptureE2E, F3BeforeTheFirstTickCopiesNothingAndTheDialogComesBack) {
+    const DWORD seq = ::GetClipboardSequenceNumber();
+    Command(IDC_CAPTURE);
+    PressKey(VK_F3);
+    ASSERT_TRUE(WaitFor([&] { return Visible() && Hint() != kHintHunting && Hint() != kHintStart; }, 5000));
+    EXPECT_EQ(Hint(), kHintNothingPicked);
+    EXPECT_EQ(::GetClipboardSequenceNumber(), seq);
+}
+
+TEST_F(CaptureE2E, ASecondHuntThatPicksNothingNewKeepsTheLastWindow) {
+    StartHunt(ID_TRAY_CAPTURE);
+    HoverAndTick(TargetRect(2));
+    PressF3AndWaitForDialog();
+    ClearClipboard();
+
+    StartHunt();
+    ::Sleep(kTicks); // the pointer still rests on the window picked last time
+    EXPECT_TRUE(Clean(TargetRect(2)));
+    PressF3AndWaitForDialog();
+    EXPECT_EQ(Hint(), kHintCopied);
+    const Image copied = ReadClipboardBitmap();
+    EXPECT_EQ(copied.width, TargetRect(2).right - TargetRect(2).left);
+    EXPECT_EQ(copied.height, TargetRect(2).bottom - TargetRect(2).top);
+}
+
+TEST_F(CaptureE2E, TheDialogAndItsControlsAreNeverPicked) {
+    StartHunt();
+    Command(IDC_HIDE); // shown again while the hunt goes on
+    ASSERT_TRUE(WaitFor([&] { return Visible(); }));
+    HoverAndTick(WindowRect(::GetDlgItem(m_hDlg, IDC_CAPTURE)));
+    HoverAndTick(WindowRect(::GetDlgItem(m_hDlg, IDC_HINT)));
+    RECT rcDlg = WindowRect(m_hDlg);
+    MoveCursor(rcDlg.left + 20, rcDlg.bottom - 10);
+    ::Sleep(kTicks);
+    EXPECT_TRUE(Clean(WindowRect(m_hDlg)));
+    EXPECT_TRUE(Clean(WindowRect(::GetDlgItem(m_hDlg, IDC_CAPTURE))));
+    PressKey(VK_F3);
+    ASSERT_TRUE(WaitFor([&] { return Hint() != kHintHunting; }, 5000));
+    EXPECT_EQ(Hint(), kHintNothingPicked);
+}
+
+TEST_F(CaptureE2E, ClosingDuringAHuntRemovesTheFrame) {
+    StartHunt();
+    HoverAndTick(TargetRect(1));
+    ASSERT_TRUE(Framed(TargetRect(1)));
+    ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(m_app->WaitExit(5000));
+    EXPECT_TRUE(WaitFor([&] { return Clean(TargetRect(1)); }, 2000));
+}
+
+TEST_F(CaptureE2E, HideAndShowToggleTheDialogInPlace) {
+    const RECT before = WindowRect(m_hDlg);
+    for (int id : {IDC_HIDE, ID_TRAY_SHOWHIDE}) {
+        Command(id);
+        EXPECT_TRUE(WaitFor([&] { return !Visible(); })) << id;
+        Command(id);
+        EXPECT_TRUE(WaitFor([&] { return Visible(); })) << id;
+    }
+    const RECT after = WindowRect(m_hDlg);
+    EXPECT_TRUE(::EqualRect(&before, &after));
+}
+
+struct Ending {
+    const char* name;
+    void (*send)(HWND hDlg);
+};
+
+class EndingE2E : public CaptureE2E, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingE2E, EndsTheProgramAndReleasesF3) {
+    GetParam().send(m_hDlg);
+    ASSERT_TRUE(m_app->WaitExit(5000));
+    EXPECT_TRUE(::RegisterHotKey(nullptr, 1, 0, VK_F3));
+    ::UnregisterHotKey(nullptr, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndingE2E,
+    ::testing::Values(Ending{"Escape", [](HWND h) { ::PostMessageA(h, WM_KEYDOWN, VK_ESCAPE, 0); }},
+                      Ending{"ExitButton",
+                             [](HWND h) {
+                                 ::PostMessageA(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                                                reinterpret_cast<LPARAM>(::GetDlgItem(h, IDCANCEL)));
+                             }},
+                      Ending{"SystemMenuClose",
+                             [](HWND h) { ::PostMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0); }}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "E2e.h"
+
+namespace e2e {
+
+Process::Process(const std::string& commandLine) {
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    std::string cmd = commandLine;
+    if (!::CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &m_pi)) {
+        m_pi = PROCESS_INFORMATION{};
+    }
+}
+
+Process::~Process() {
+    Kill();
+    if (m_pi.hProcess != nullptr) {
+        ::CloseHandle(m_pi.hProcess);
+        ::CloseHandle(m_pi.hThread);
+    }
+}
+
+bool Process::WaitExit(DWORD timeoutMs, DWORD* pExitCode) {
+    if (m_pi.hProcess == nullptr || ::WaitForSingleObject(m_pi.hProcess, timeoutMs) != WAIT_OBJECT_0) {
+        return false;
+    }
+    if (pExitCode != nullptr) {
+        ::GetExitCodeProcess(m_pi.hProcess, pExitCode);
+    }
+    return true;
+}
+
+void Process::Kill() {
+    if (m_pi.hProcess != nullptr && ::WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT) {
+        ::TerminateProcess(m_pi.hProcess, 1);
+        ::WaitForSingleObject(m_pi.hProcess, 5000);
+    }
+}
+
+std::string BinDir() {
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir(path);
+    return dir.substr(0, dir.find_last_of("\\/") + 1);
+}
+
+bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs) {
+    const DWORD start = ::GetTickCount();
+    while (!pred()) {
+        if (::GetTickCount() - start > timeoutMs) {
+            return pred();
+        }
+        ::Sleep(20);
+    }
+    return true;
+}
+
+namespace {
+
+struct Search {
+    DWORD pid;
+    bool visibleOnly;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND hWnd, LPARAM lParam) {
+    auto* s = reinterpret_cast<Search*>(lParam);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hWnd, &pid);
+    if (pid == s->pid && (!s->visibleOnly || ::IsWindowVisible(hWnd))) {
+        s->found.push_back(hWnd);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<HWND> TopLevelWindows(DWORD pid, bool visibleOnly) {
+    Search s{pid, visibleOnly, {}};
+    ::EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+HWND FindTopLevel(DWORD pid, const char* cls, const char* title) {
+    for (HWND hWnd : TopLevelWindows(pid, false)) {
+        char buf[256] = {};
+        if (cls != nullptr && (::GetClassNameA(hWnd, buf, sizeof buf) == 0 || ::lstrcmpA(buf, cls) != 0)) {
+            continue;
+        }
+        if (title != nullptr && WindowText(hWnd) != title) {
+            continue;
+        }
+        return hWnd;
+    }
+    return nullptr;
+}
+
+std::string WindowText(HWND hWnd) {
+    char buf[1024] = {};
+    const int n = ::GetWindowTextA(hWnd, buf, sizeof buf);
+    return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+RECT WindowRect(HWND hWnd) {
+    RECT rc{};
+    ::GetWindowRect(hWnd, &rc);
+    return rc;
+}
+
+void MoveCursor(int x, int y) {
+    ::SetCursorPos(x, y);
+    WaitFor(
+        [&] {
+            POINT pt{};
+            ::GetCursorPos(&pt);
+            return pt.x == x && pt.y == y;
+        },
+        2000);
+}
+
+void PressKey(WORD vk) {
+    INPUT in[2] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = vk;
+    in[1] = in[0];
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, in, sizeof(INPUT));
+}
+
+Image ReadBitmap(HBITMAP hBitmap) {
+    Image img;
+    BITMAP bm{};
+    if (hBitmap == nullptr || ::GetObjectA(hBitmap, sizeof bm, &bm) == 0) {
+        return img;
+    }
+    img.width = bm.bmWidth;
+    img.height = bm.bmHeight;
+    img.pixels.resize(static_cast<size_t>(img.width) * img.height);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = img.width;
+    bi.bmiHeader.biHeight = -img.height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    HDC hdc = ::GetDC(nullptr);
+    ::GetDIBits(hdc, hBitmap, 0, static_cast<UINT>(img.height), img.pixels.data(), &bi, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, hdc);
+    for (DWORD& p : img.pixels) {
+        p &= 0x00FFFFFF;
+    }
+    return img;
+}
+
+Image GrabScreen(const RECT& rc) {
+    const int w = rc.right - rc.left;
+    const int h = rc.bottom - rc.top;
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, w, h);
+    HGDIOBJ old = ::SelectObject(hMem, hBitmap);
+    ::BitBlt(hMem, 0, 0, w, h, hScreen, rc.left, rc.top, SRCCOPY);
+    ::SelectObject(hMem, old);
+    Image img = ReadBitmap(hBitmap);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMem);
+    ::ReleaseDC(nullptr, hScreen);
+    return img;
+}
+
+Image ReadClipboardBitmap() {
+    Image img;
+    if (!WaitFor([] { return ::OpenClipboard(nullptr) != FALSE; }, 2000)) {
+        return img;
+    }
+    img = ReadBitmap(static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP)));
+    ::CloseClipboard();
+    return img;
+}
+
+void ClearClipboard() {
+    if (WaitFor([] { return ::OpenClipboard(nullptr) != FALSE; }, 2000)) {
+        ::EmptyClipboard();
+        ::CloseClipboard();
+    }
+}
+
+int BlackEdgePixels(const RECT& rc) {
+    const Image img = GrabScreen(rc);
+    int black = 0;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            const bool edge = x < 2 || y < 2 || x >= img.width - 2 || y >= img.height - 2;
+            if (edge && img.At(x, y) == 0) {
+                ++black;
+            }
+        }
+    }
+    return black;
+}
+
+int EdgePixelCount(const RECT& rc) {
+    const int w = rc.right - rc.left;
+    const int h = rc.bottom - rc.top;
+    return 2 * 2 * w + 2 * 2 * (h - 4);
+}
+
+} // namespace e2e

@@ -1,0 +1,99 @@
+// Target windows for the end-to-end tests, in a process of their own:
+//   e2e_target solid TITLE X Y W H RRGGBB   a borderless top-level window of one colour with a marker
+//   e2e_target parent TITLE X Y W H          a captioned window with a button and an edit field
+// Each window counts the F3 key-downs it receives in its title ("TITLE F3=n").
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string g_title;
+COLORREF g_color = RGB(255, 255, 255);
+int g_f3 = 0;
+
+void PaintSolid(HWND hWnd) {
+    PAINTSTRUCT ps;
+    HDC hdc = ::BeginPaint(hWnd, &ps);
+    RECT rc;
+    ::GetClientRect(hWnd, &rc);
+    HBRUSH fill = ::CreateSolidBrush(g_color);
+    ::FillRect(hdc, &rc, fill);
+    ::DeleteObject(fill);
+    // A marker so that an image shifted by a pixel or mirrored does not compare equal.
+    RECT marker = {rc.right / 2 - 6, rc.bottom / 2 - 4, rc.right / 2 + 10, rc.bottom / 2 + 4};
+    ::FillRect(hdc, &marker, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    marker.right = marker.left + 4;
+    ::FillRect(hdc, &marker, static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH)));
+    ::EndPaint(hWnd, &ps);
+}
+
+LRESULT CALLBACK TargetProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        if (g_color != CLR_INVALID) {
+            PaintSolid(hWnd);
+            return 0;
+        }
+        break;
+    case WM_KEYDOWN:
+        if (wParam == VK_F3) {
+            const std::string title = g_title + " F3=" + std::to_string(++g_f3);
+            ::SetWindowTextA(hWnd, title.c_str());
+        }
+        break;
+    case WM_DESTROY:
+        ::PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return ::DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 7) {
+        std::fprintf(stderr, "usage: e2e_target solid|parent TITLE X Y W H [RRGGBB]\n");
+        return 2;
+    }
+    const std::string mode = argv[1];
+    g_title = argv[2];
+    const int x = std::atoi(argv[3]), y = std::atoi(argv[4]), w = std::atoi(argv[5]), h = std::atoi(argv[6]);
+
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = TargetProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = "QuilletE2ETarget";
+    ::RegisterClassA(&wc);
+
+    HWND hWnd = nullptr;
+    if (mode == "solid" && argc >= 8) {
+        const unsigned long rgb = std::strtoul(argv[7], nullptr, 16);
+        g_color = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+        hWnd = ::CreateWindowExA(WS_EX_TOOLWINDOW, wc.lpszClassName, g_title.c_str(), WS_POPUP | WS_VISIBLE,
+                                 x, y, w, h, nullptr, nullptr, wc.hInstance, nullptr);
+    } else if (mode == "parent") {
+        g_color = CLR_INVALID;
+        hWnd = ::CreateWindowExA(0, wc.lpszClassName, g_title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
+                                 w, h, nullptr, nullptr, wc.hInstance, nullptr);
+        ::CreateWindowExA(0, "BUTTON", "Child button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 20, 140, 40,
+                          hWnd, reinterpret_cast<HMENU>(10), wc.hInstance, nullptr);
+        ::CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "known text", WS_CHILD | WS_VISIBLE, 20, 80, 200, 30,
+                          hWnd, reinterpret_cast<HMENU>(11), wc.hInstance, nullptr);
+    }
+    if (hWnd == nullptr) {
+        return 3;
+    }
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    return 0;
+}

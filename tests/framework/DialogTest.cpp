@@ -1,0 +1,148 @@
+// Modal dialogs: the loop, its end code, the owner's state, data exchange, the pre-translation walk, and
+// the program-wide dialog colours on our dialogs and on message boxes.
+#include <gtest/gtest.h>
+
+#include "framework/Afx.h"
+
+namespace {
+
+constexpr UINT IDD_TEST = 200;
+constexpr int IDC_LABEL = 1001;
+constexpr UINT WM_SCRIPT = WM_APP + 10;
+constexpr COLORREF kBk = RGB(160, 180, 220);
+
+CWinApp g_app("FrameworkTest");
+
+// Scripted dialog: once shown, it runs the given step from inside its own modal loop.
+class ScriptDialog : public CDialog {
+    DECLARE_MESSAGE_MAP()
+public:
+    using Step = void (*)(ScriptDialog&);
+    explicit ScriptDialog(Step step, CWnd* pParent = nullptr) : CDialog(IDD_TEST, pParent), m_step(step) {}
+
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        m_bOwnerEnabledDuringLoop = m_pParentWnd ? m_pParentWnd->IsWindowEnabled() : TRUE;
+        PostMessage(WM_SCRIPT);
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, IDOK, m_btnOK);
+        DDX_Text(pDX, IDC_LABEL, m_strLabel);
+    }
+    LRESULT OnScript(WPARAM, LPARAM) {
+        m_step(*this);
+        return 0;
+    }
+
+    class KeyButton : public CButton {
+    public:
+        BOOL PreTranslateMessage(MSG* pMsg) override {
+            if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F5) {
+                ++m_nF5;
+                return TRUE;
+            }
+            return FALSE;
+        }
+        int m_nF5 = 0;
+    };
+
+    Step m_step;
+    KeyButton m_btnOK;
+    std::string m_strLabel = "from the member";
+    BOOL m_bOwnerEnabledDuringLoop = TRUE;
+};
+
+BEGIN_MESSAGE_MAP(ScriptDialog, CDialog)
+ON_MESSAGE(WM_SCRIPT, OnScript)
+END_MESSAGE_MAP()
+
+TEST(ModalDialog, EndsWithTheCodeGivenToEndDialogAndReenablesItsOwner) {
+    auto* pOwner = new CFrameWnd;
+    ASSERT_TRUE(pOwner->Create(nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100)));
+    ScriptDialog dlg([](ScriptDialog& d) { d.EndDialog(42); }, pOwner);
+    EXPECT_EQ(dlg.DoModal(), 42);
+    EXPECT_FALSE(dlg.m_bOwnerEnabledDuringLoop);
+    EXPECT_TRUE(pOwner->IsWindowEnabled());
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+    pOwner->DestroyWindow();
+}
+
+TEST(ModalDialog, DataExchangeBindsControlsAndTexts) {
+    static std::string shown;
+    static bool boundButton = false;
+    ScriptDialog dlg([](ScriptDialog& d) {
+        shown = d.GetDlgItem(IDC_LABEL)->GetWindowText();
+        boundButton = CWnd::FromHandlePermanent(::GetDlgItem(d.m_hWnd, IDOK)) == &d.m_btnOK;
+        ::SetWindowTextA(::GetDlgItem(d.m_hWnd, IDC_LABEL), "typed");
+        d.OnOK(); // saves the texts back into the members
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(shown, "from the member");
+    EXPECT_TRUE(boundButton);
+    EXPECT_EQ(dlg.m_strLabel, "typed");
+}
+
+TEST(ModalDialog, KeysGoToTheTargetsObjectFirstThenTheDialogKeys) {
+    ScriptDialog dlg([](ScriptDialog& d) {
+        HWND hOK = d.m_btnOK.m_hWnd;
+        ::PostMessageA(hOK, WM_KEYDOWN, VK_F5, 0);
+        ::PostMessageA(hOK, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.m_btnOK.m_nF5, 1);
+}
+
+COLORREF ClientPixel(HWND hWnd, int x, int y) {
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HDC hdc = ::GetDC(hWnd);
+    const COLORREF cr = ::GetPixel(hdc, x, y);
+    ::ReleaseDC(hWnd, hdc);
+    return cr;
+}
+
+TEST(DialogColors, PaintOurDialogsAndMessageBoxes) {
+    g_app.SetDialogBkColor(kBk, RGB(0, 0, 0));
+
+    static COLORREF dialogPixel = CLR_INVALID;
+    ScriptDialog dlg([](ScriptDialog& d) {
+        dialogPixel = ClientPixel(d.m_hWnd, 3, 3);
+        d.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dialogPixel, kBk);
+
+    // The box's own loop serves this timer: read the box, then close it.
+    static COLORREF boxPixel = CLR_INVALID;
+    static COLORREF textBackground = CLR_INVALID;
+    ::SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(nullptr, id);
+        HWND hBox = nullptr;
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND h, LPARAM lp) -> BOOL {
+                char cls[16] = {};
+                ::GetClassNameA(h, cls, sizeof cls);
+                if (::lstrcmpA(cls, "#32770") == 0 && ::IsWindowVisible(h)) {
+                    *reinterpret_cast<HWND*>(lp) = h;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&hBox));
+        if (hBox == nullptr) {
+            return;
+        }
+        boxPixel = ClientPixel(hBox, 2, 2);
+        HWND hText = ::GetDlgItem(hBox, 0xFFFF);
+        RECT rc{};
+        ::GetClientRect(hText, &rc);
+        textBackground = ClientPixel(hText, rc.right - 1, rc.bottom - 1);
+        ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(AfxMessageBox("colours"), IDOK);
+    EXPECT_EQ(boxPixel, kBk);
+    EXPECT_EQ(textBackground, kBk);
+}
+
+} // namespace
