@@ -26,6 +26,8 @@ const char kHintStart[] = "抓图操作开始后，按F3键完成抓图!";
 const char kHintHunting[] = "正在进行抓图...";
 const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
 const char kHintNothingPicked[] = "没有选中任何窗口，未复制图像!";
+const char kHintCopyFailed[] = "系统剪切板不可用，图像复制失败!";
+const char kHintHotKeyTaken[] = "F3键已被其他程序占用，无法完成抓图!";
 
 // Long enough for at least two ticks of the 300 ms pick timer.
 constexpr DWORD kTicks = 800;
@@ -245,6 +247,42 @@ TEST_F(CaptureE2E, HideAndShowToggleTheDialogInPlace) {
     }
     const RECT after = WindowRect(m_hDlg);
     EXPECT_TRUE(::EqualRect(&before, &after));
+}
+
+// Another program holding the clipboard for a moment delays the copy; holding it for good makes it fail.
+TEST_F(CaptureE2E, ClipboardHeldByAnotherProgram) {
+    struct Case {
+        DWORD holdMs;
+        const char* hint;
+    };
+    for (const Case& c : {Case{200, kHintCopied}, Case{3000, kHintCopyFailed}}) {
+        StartHunt();
+        HoverAndTick(TargetRect(0));
+        ClearClipboard();
+        ASSERT_TRUE(::OpenClipboard(nullptr));
+        const DWORD seq = ::GetClipboardSequenceNumber();
+        PressKey(VK_F3);
+        ::Sleep(c.holdMs);
+        ::CloseClipboard();
+        ASSERT_TRUE(WaitFor([&] { return Visible() && Hint() != kHintHunting; }, 5000));
+        EXPECT_EQ(Hint(), c.hint) << c.holdMs;
+        EXPECT_EQ(ReadClipboardBitmap().width > 0, c.hint == kHintCopied) << c.holdMs;
+        if (c.hint == kHintCopyFailed) {
+            EXPECT_EQ(::GetClipboardSequenceNumber(), seq);
+        }
+        // Pick another window first so that the next round picks this one anew.
+        StartHunt();
+        HoverAndTick(TargetRect(1));
+        PressF3AndWaitForDialog();
+    }
+}
+
+TEST_F(CaptureE2E, SaysSoWhenF3IsTakenByAnotherProgram) {
+    TearDown();
+    ASSERT_TRUE(::RegisterHotKey(nullptr, 7, 0, VK_F3));
+    StartQuillet();
+    EXPECT_EQ(Hint(), kHintHotKeyTaken);
+    ::UnregisterHotKey(nullptr, 7);
 }
 
 struct Ending {
