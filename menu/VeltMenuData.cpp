@@ -1,0 +1,47 @@
+#include "menu/VeltMenuData.h"
+
+#include <climits>
+#include <cwchar>
+#include <vector>
+
+void VeltMenuData::SetText(const wchar_t* text) {
+    if (text == nullptr) {
+        m_text.reset();
+        return;
+    }
+    // Copied before the old text goes, so that the item's own text can be handed back in.
+    const size_t length = std::wcslen(text);
+    auto copy = std::make_unique<wchar_t[]>(length + 1);
+    std::wmemcpy(copy.get(), text, length + 1);
+    m_text = std::move(copy);
+}
+
+void VeltMenuData::SetAnsiText(const char* text) {
+    if (text == nullptr) {
+        m_text.reset();
+        return;
+    }
+    const int count = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    std::vector<wchar_t> wide(count > 0 ? static_cast<size_t>(count) : 1, L'\0');
+    if (count > 0) {
+        ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), count);
+    }
+    SetText(wide.data());
+}
+
+std::string VeltMenuData::GetAnsiText() const {
+    if (!m_text) {
+        return {};
+    }
+    // Two bytes per UTF-16 unit plus two hold every double-byte code page's output.
+    const size_t length = std::wcslen(m_text.get());
+    if (length > (INT_MAX - 2) / 2) {
+        return {};
+    }
+    const int room = static_cast<int>(length) * 2 + 2;
+    std::string text(static_cast<size_t>(room), '\0');
+    const int written =
+        ::WideCharToMultiByte(CP_ACP, 0, m_text.get(), -1, text.data(), room, nullptr, nullptr);
+    text.resize(written > 0 ? static_cast<size_t>(written) - 1 : 0);
+    return text;
+}

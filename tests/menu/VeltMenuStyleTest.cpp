@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "menu/OsVersionClassifier.h"
+#include "menu/VeltMenu.h"
+
+namespace {
+
+// Saves and restores the class-wide settings a test changes.
+class MenuStyle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_version = VeltMenu::s_osVersion;
+        m_themed = VeltMenu::s_drawModeThemed;
+        m_unthemed = VeltMenu::s_drawModeUnthemed;
+    }
+    void TearDown() override {
+        VeltMenu::s_osVersion = m_version;
+        VeltMenu::s_drawModeThemed = m_themed;
+        VeltMenu::s_drawModeUnthemed = m_unthemed;
+    }
+
+private:
+    int m_version = 0;
+    int m_themed = 0;
+    int m_unthemed = 0;
+};
+
+TEST_F(MenuStyle, StartUpValues) {
+    EXPECT_EQ(VeltMenu::s_drawModeThemed, VeltMenu::DrawModeXp);
+    EXPECT_EQ(VeltMenu::s_drawModeUnthemed, VeltMenu::DrawModeClassic);
+    EXPECT_EQ(VeltMenu::s_osVersion, VeltMenu::ClassifyOsVersion());
+    EXPECT_EQ(VeltMenu::s_iconWidth, 16);
+    EXPECT_EQ(VeltMenu::s_iconHeight, 15);
+}
+
+// The running system's numbers give the code the classification table gives them.
+TEST_F(MenuStyle, ClassificationOfTheRunningSystem) {
+    OSVERSIONINFOA info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    ASSERT_TRUE(::GetVersionExA(&info));
+    const bool nt = (::GetVersion() & 0x80000000u) == 0;
+    int expected = nt ? OsVersionClassifier::OsNtOther : OsVersionClassifier::OsWin95;
+    if (nt && info.dwMajorVersion == 4) {
+        expected = OsVersionClassifier::OsNt4;
+    } else if (nt && info.dwMajorVersion == 5 && info.dwMinorVersion <= 1) {
+        expected = info.dwMinorVersion == 0 ? OsVersionClassifier::OsWin2000 : OsVersionClassifier::OsWinXp;
+    } else if (!nt && info.dwMajorVersion == 4 && info.dwMinorVersion == 10) {
+        expected = OsVersionClassifier::OsWin98;
+    } else if (!nt && info.dwMajorVersion == 4 && info.dwMinorVersion == 90) {
+        expected = OsVersionClassifier::OsWinMe;
+    }
+    EXPECT_EQ(VeltMenu::ClassifyOsVersion(), expected);
+}
+
+TEST_F(MenuStyle, Version4ShellFromWindows95On) {
+    const BOOL expected[] = {FALSE, FALSE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE};
+    for (int code = 0; code < 8; ++code) {
+        VeltMenu::s_osVersion = code;
+        EXPECT_EQ(VeltMenu::IsVersion4Shell(), expected[code]) << code;
+    }
+}
+
+TEST_F(MenuStyle, OnlyXpCanBeThemed) {
+    for (int code = 0; code < 8; ++code) {
+        VeltMenu::s_osVersion = code;
+        if (code != OsVersionClassifier::OsWinXp) {
+            EXPECT_FALSE(VeltMenu::IsXpThemed()) << code;
+        }
+    }
+    VeltMenu::s_osVersion = OsVersionClassifier::OsWinXp;
+    EXPECT_EQ(VeltMenu::IsXpThemed(), !VeltMenu::IsClassicThemeSelected());
+}
+
+TEST_F(MenuStyle, DrawStyleFollowsTheModeThatApplies) {
+    struct {
+        int osVersion;
+        int themed;
+        int unthemed;
+    } cases[] = {
+        {OsVersionClassifier::OsNtOther, VeltMenu::DrawModeXp, VeltMenu::DrawModeClassic},
+        {OsVersionClassifier::OsNtOther, VeltMenu::DrawModeClassic, VeltMenu::DrawModeXp},
+        {OsVersionClassifier::OsWinXp, VeltMenu::DrawModeXp, VeltMenu::DrawModeClassic},
+        {OsVersionClassifier::OsWinXp, VeltMenu::DrawModeClassic, VeltMenu::DrawModeXp},
+        {OsVersionClassifier::OsWin2000, VeltMenu::DrawModeXp, 2}, // only 1 means the XP style
+        {OsVersionClassifier::OsWin2000, VeltMenu::DrawModeXp, VeltMenu::DrawModeXp},
+    };
+    for (const auto& c : cases) {
+        VeltMenu::s_osVersion = c.osVersion;
+        VeltMenu::s_drawModeThemed = c.themed;
+        VeltMenu::s_drawModeUnthemed = c.unthemed;
+        const int applying = VeltMenu::IsXpThemed() ? c.themed : c.unthemed;
+        EXPECT_EQ(VeltMenu::IsXpDrawStyle(), applying == VeltMenu::DrawModeXp) << c.osVersion;
+        EXPECT_EQ(VeltMenu::IsXpDrawStyleForDevice(0xBE99), VeltMenu::IsXpDrawStyle());
+        EXPECT_FALSE(VeltMenu::IsXpDrawStyleForDevice(0xBE99 | RC_PALETTE));
+    }
+}
+
+TEST_F(MenuStyle, ColourFunctionsAreTheBlends) {
+    EXPECT_EQ(VeltMenu::LightenColor(RGB(10, 36, 106), 0.7), RGB(181, 189, 210));
+    EXPECT_EQ(VeltMenu::DarkenColor(RGB(100, 150, 200), 0.5), RGB(50, 75, 100));
+    EXPECT_EQ(VeltMenu::LightenColor(RGB(1, 2, 3), 1.5), RGB(1, 2, 3));
+}
+
+} // namespace
