@@ -89,6 +89,7 @@ build_tree() {
         args+=(-DCMAKE_TOOLCHAIN_FILE="$QUILLET_ROOT/cmake/$kind.cmake")
     fi
     cmake "${args[@]}" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log" >&2; return 1; }
-    cmake --build "$dir" -j "$(nproc)" 2>&1 | grep -E 'error|warning|Error' >&2
+    # A clean build prints nothing for grep to find; that must not count as a failure under pipefail.
+    cmake --build "$dir" -j "$(nproc)" 2>&1 | { grep -E 'error|warning|Error' >&2 || true; }
     return "${PIPESTATUS[0]}"
 }
