@@ -32,6 +32,11 @@ BOOL CAtomicFile::Create(const std::string& strPath) {
     if (!FolderOf(strPath, strFolder)) {
         return FALSE;
     }
+    // Windows refuses to move a file over a read-only one, but not every platform does: refuse it here.
+    const DWORD dwAttributes = ::GetFileAttributesA(strPath.c_str());
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return FALSE;
+    }
     char szTemp[MAX_PATH] = {};
     if (::GetTempFileNameA(strFolder.c_str(), "qlt", 0, szTemp) == 0) {
         return FALSE;

@@ -16,7 +16,7 @@ public:
     CAtomicFile& operator=(const CAtomicFile&) = delete;
 
     // Opens a new temporary file in the target's folder; FALSE when that cannot be done (no such folder,
-    // no rights).
+    // no rights) or when the target is a read-only file.
     BOOL Create(const std::string& strPath);
     // FALSE unless all nBytes were written; after a failure every later call fails too.
     BOOL Write(const void* pData, DWORD nBytes);

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "SaveTestSupport.h"
+#include "framework/Afx.h"
+#include "framework/CFileDialog.h"
+
+using namespace savetest;
+
+namespace {
+
+struct FilterCase {
+    const char* lpszBars;
+    std::string strExpected; // without the NUL that c_str() adds
+};
+
+class FileDialogFilter : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(FileDialogFilter, BarsBecomeNuls) {
+    ASSERT_EQ(::GetACP(), 936u);
+    EXPECT_EQ(CFileDialog::FilterFromBars(GetParam().lpszBars), GetParam().strExpected);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileDialogFilter,
+                         testing::Values(FilterCase{"*.bmp||", "*.bmp\0\0"s},
+                                         FilterCase{"Bitmaps|*.bmp|All|*.*||",
+                                                    "Bitmaps\0*.bmp\0All\0*.*\0\0"s},
+                                         FilterCase{"Bitmaps|*.bmp", "Bitmaps\0*.bmp\0"s},
+                                         // "億" has the value of '|' as its second byte.
+                                         FilterCase{"億|*.bmp||", "億\0*.bmp\0\0"s}, FilterCase{"", "\0"s}));
+
+// The visible "#32770" window of this process owned by hOwner (any owner when null), other than hNot.
+HWND FindDialog(HWND hOwner, HWND hNot) {
+    struct Search {
+        HWND hOwner, hNot, hFound;
+    } search{hOwner, hNot, nullptr};
+    ::EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lParam);
+            DWORD pid = 0;
+            ::GetWindowThreadProcessId(hWnd, &pid);
+            char cls[16] = {};
+            ::GetClassNameA(hWnd, cls, sizeof cls);
+            if (pid == ::GetCurrentProcessId() && hWnd != s->hNot && ::IsWindowVisible(hWnd) &&
+                std::string(cls) == "#32770" &&
+                (s->hOwner == nullptr || ::GetWindow(hWnd, GW_OWNER) == s->hOwner)) {
+                s->hFound = hWnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+HWND WaitForDialog(HWND hOwner, HWND hNot = nullptr) {
+    for (int i = 0; i < 400; ++i) {
+        if (HWND h = FindDialog(hOwner, hNot)) {
+            return h;
+        }
+        ::Sleep(50);
+    }
+    return nullptr;
+}
+
+// Runs action on the save dialog from another thread while the test's thread runs the dialog.
+class DialogDriver {
+public:
+    explicit DialogDriver(std::function<void(HWND)> action)
+        : m_thread([this, action] {
+              HWND hDlg = WaitForDialog(nullptr);
+              if (hDlg == nullptr) {
+                  return;
+              }
+              m_hOwner = ::GetWindow(hDlg, GW_OWNER);
+              char title[128] = {};
+              ::GetWindowTextA(hDlg, title, sizeof title);
+              m_strTitle = title;
+              action(hDlg);
+          }) {}
+    ~DialogDriver() { m_thread.join(); }
+
+    std::atomic<HWND> m_hOwner{nullptr};
+    std::string m_strTitle;
+
+private:
+    std::thread m_thread;
+};
+
+void TypeAndConfirm(HWND hDlg, const std::string& strPath) {
+    ::SendMessageA(::GetDlgItem(hDlg, 0x47c), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(strPath.c_str()));
+    ::PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, IDOK)));
+}
+
+class SaveDialog : public testing::Test {
+protected:
+    SaveDialog() : m_dlg(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.bmp||") {
+        m_dlg.m_ofn.lpstrTitle = "保存为位图";
+    }
+
+    ScratchFolder m_folder;
+    CFileDialog m_dlg;
+};
+
+TEST_F(SaveDialog, AcceptsANewFileNameAndAddsTheExtension) {
+    INT_PTR result = 0;
+    std::string title;
+    {
+        DialogDriver driver([&](HWND hDlg) { TypeAndConfirm(hDlg, m_folder.File("new")); });
+        result = m_dlg.DoModal();
+        title = driver.m_strTitle;
+    }
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(m_dlg.GetPathName(), m_folder.File("new.bmp"));
+    EXPECT_EQ(title, "保存为位图");
+    EXPECT_FALSE(Exists(m_folder.File("new.bmp")));
+}
+
+TEST_F(SaveDialog, CancelGivesIdCancel) {
+    DialogDriver driver([](HWND hDlg) { ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_EQ(m_dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(SaveDialog, AsksBeforeAnExistingFile) {
+    const std::string path = m_folder.File("old.bmp");
+    ASSERT_TRUE(WriteAll(path, {1, 2, 3}));
+    std::atomic<bool> asked{false};
+    DialogDriver driver([&](HWND hDlg) {
+        TypeAndConfirm(hDlg, path);
+        if (HWND hPrompt = WaitForDialog(hDlg, hDlg)) {
+            asked = true;
+            ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
+        }
+    });
+    EXPECT_EQ(m_dlg.DoModal(), IDOK);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(m_dlg.GetPathName(), path);
+}
+
+TEST_F(SaveDialog, WithoutParentIsOwnedByTheMainWindow) {
+    CWinApp app("SaveDialogTest");
+    CWnd main;
+    ASSERT_TRUE(
+        main.CreateEx(0, "STATIC", "main", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, nullptr));
+    app.m_pMainWnd = &main;
+    HWND hOwner = nullptr;
+    {
+        DialogDriver driver([](HWND hDlg) { ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0); });
+        m_dlg.DoModal();
+        hOwner = driver.m_hOwner;
+    }
+    EXPECT_EQ(hOwner, main.m_hWnd);
+    app.m_pMainWnd = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "SaveTestSupport.h"
+
+#include <cstdio>
+
+namespace savetest {
+
+namespace {
+
+void RemoveTree(const std::string& strPath) {
+    WIN32_FIND_DATAA fd{};
+    HANDLE h = ::FindFirstFileA((strPath + "\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = fd.cFileName;
+            if (name == "." || name == "..") {
+                continue;
+            }
+            const std::string child = strPath + "\\" + name;
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveTree(child);
+            } else {
+                ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                ::DeleteFileA(child.c_str());
+            }
+        } while (::FindNextFileA(h, &fd));
+        ::FindClose(h);
+    }
+    ::RemoveDirectoryA(strPath.c_str());
+}
+
+} // namespace
+
+ScratchFolder::ScratchFolder() {
+    char szTemp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, szTemp);
+    static int s_nCount = 0;
+    char szName[64];
+    std::snprintf(szName, sizeof szName, "quillet-save-%lu-%d", ::GetCurrentProcessId(), ++s_nCount);
+    m_strPath = std::string(szTemp) + szName;
+    RemoveTree(m_strPath);
+    ::CreateDirectoryA(m_strPath.c_str(), nullptr);
+}
+
+ScratchFolder::~ScratchFolder() {
+    RemoveTree(m_strPath);
+}
+
+std::set<std::string> ScratchFolder::Names() const {
+    std::set<std::string> names;
+    WIN32_FIND_DATAA fd{};
+    HANDLE h = ::FindFirstFileA((m_strPath + "\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = fd.cFileName;
+            if (name != "." && name != "..") {
+                names.insert(name);
+            }
+        } while (::FindNextFileA(h, &fd));
+        ::FindClose(h);
+    }
+    return names;
+}
+
+std::vector<uint8_t> ReadAll(const std::string& strPath) {
+    std::vector<uint8_t> bytes;
+    HANDLE h =
+        ::CreateFileA(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    bytes.resize(::GetFileSize(h, nullptr));
+    DWORD nRead = 0;
+    if (!bytes.empty() && (!::ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &nRead, nullptr) ||
+                           nRead != bytes.size())) {
+        bytes.clear();
+    }
+    ::CloseHandle(h);
+    return bytes;
+}
+
+bool WriteAll(const std::string& strPath, const std::vector<uint8_t>& bytes) {
+    HANDLE h = ::CreateFileA(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD nWritten = 0;
+    const bool ok = ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &nWritten, nullptr) &&
+                    nWritten == bytes.size();
+    ::CloseHandle(h);
+    return ok;
+}
+
+bool Exists(const std::string& strPath) {
+    return ::GetFileAttributesA(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+COLORREF PatternColour(int x, int y, const std::vector<COLORREF>& colours) {
+    return colours[static_cast<size_t>(x / 3 + 2 * y + (x * y) % 5) % colours.size()];
+}
+
+HBITMAP MakePatternBitmap(int nWidth, int nHeight, const std::vector<COLORREF>& colours) {
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, nWidth, nHeight);
+    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+    for (int y = 0; y < nHeight; ++y) {
+        for (int x = 0; x < nWidth; ++x) {
+            ::SetPixelV(hMem, x, y, PatternColour(x, y, colours));
+        }
+    }
+    ::SelectObject(hMem, hOld);
+    ::DeleteDC(hMem);
+    ::ReleaseDC(nullptr, hScreen);
+    return hBitmap;
+}
+
+uint32_t LE32(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+uint16_t LE16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+COLORREF BmpPixel(const std::vector<uint8_t>& file, int x, int y) {
+    const uint32_t offset = LE32(file, 10);
+    const int width = static_cast<int>(LE32(file, 18));
+    const int height = static_cast<int>(LE32(file, 22));
+    const int bits = LE16(file, 28);
+    const size_t stride = (static_cast<size_t>(bits) * width + 31) / 32 * 4;
+    const size_t row = offset + stride * static_cast<size_t>(height - 1 - y);
+    if (bits == 24) {
+        const size_t at = row + 3 * static_cast<size_t>(x);
+        return RGB(file[at + 2], file[at + 1], file[at]);
+    }
+    const size_t bit = static_cast<size_t>(x) * bits;
+    const uint8_t byte = file[row + bit / 8];
+    const unsigned index = (byte >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+    const size_t entry = 54 + 4 * static_cast<size_t>(index);
+    return RGB(file[entry + 2], file[entry + 1], file[entry]);
+}
+
+} // namespace savetest
