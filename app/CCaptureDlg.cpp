@@ -1,6 +1,8 @@
 #include "app/CCaptureDlg.h"
 
+#include "app/CBmpFileWriter.h"
 #include "app/CWindowImageDC.h"
+#include "framework/CFileDialog.h"
 #include "res/resource.h"
 
 namespace {
@@ -33,6 +35,9 @@ const char* const CCaptureDlg::kHintCopied = "已成功的将选中图像复制�
 const char* const CCaptureDlg::kHintNothingPicked = "没有选中任何窗口，未复制图像!";
 const char* const CCaptureDlg::kHintCopyFailed = "系统剪切板不可用，图像复制失败!";
 const char* const CCaptureDlg::kHintHotKeyTaken = "F3键已被其他程序占用，无法完成抓图!";
+const char* const CCaptureDlg::kHintNoImageToSave = "没有找到选中图像，请在抓图后，按F3键完成抓图!";
+const char* const CCaptureDlg::kHintSaved = "位图保存成功!";
+const char* const CCaptureDlg::kHintSaveFailed = "位图保存失败!";
 
 BEGIN_MESSAGE_MAP(CCaptureDlg, CDialog)
 ON_MESSAGE(WM_HOTKEY, OnHotKey)
@@ -45,6 +50,8 @@ ON_WM_LBUTTONDOWN()
 ON_WM_TIMER()
 ON_COMMAND(IDC_HIDE, OnShowHide)
 ON_COMMAND(ID_TRAY_CAPTURE, OnCapture)
+ON_COMMAND(IDC_SAVE, OnSave)
+ON_COMMAND(ID_TRAY_SAVE, OnSave)
 END_MESSAGE_MAP()
 
 CCaptureDlg::CCaptureDlg(CWnd* pParent)
@@ -279,4 +286,50 @@ void CCaptureDlg::OnShowHide() {
         AnimateTray(FALSE);
         pMain->ShowWindow(SW_SHOW);
     }
+}
+
+void CCaptureDlg::OnSave() {
+    if (m_hPickedWnd == nullptr || !::IsWindow(m_hPickedWnd)) {
+        MessageBox(kHintNoImageToSave, nullptr, MB_OK);
+        m_stcHint.SetWindowText(kHintNoImageToSave);
+        return;
+    }
+    // No OFN_FILEMUSTEXIST: a save dialog with it refuses the name of a file that does not exist yet.
+    CFileDialog dlg(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.bmp||");
+    dlg.m_ofn.lpstrTitle = "保存为位图";
+    if (dlg.DoModal() == IDCANCEL) {
+        return;
+    }
+    const std::string strPath = dlg.GetPathName();
+    if (IsWindowVisible()) {
+        ShowWindow(SW_HIDE);
+        AnimateTray(TRUE);
+    }
+    BOOL bSaved = FALSE;
+    {
+        // The window may have gone while the save dialog was open: then there is no image to write.
+        CWindowImageDC windowDC(m_hPickedWnd);
+        CDC memDC;
+        memDC.CreateCompatibleDC(windowDC.m_hDC);
+        const CRect rc(windowDC.m_rcWindow);
+        CBitmap bitmap;
+        if (::IsWindow(m_hPickedWnd) && windowDC.m_hDC != nullptr && memDC.m_hDC != nullptr &&
+            !rc.IsRectEmpty() && bitmap.CreateCompatibleBitmap(windowDC, rc.Width(), rc.Height())) {
+            {
+                CScopedSelect selectBitmap(memDC, bitmap);
+                memDC.BitBlt(0, 0, rc.Width(), rc.Height(), windowDC, windowDC.m_ptOrigin.x,
+                             windowDC.m_ptOrigin.y, SRCCOPY);
+            }
+            bSaved = SaveBitmapFile(bitmap, strPath);
+        }
+    }
+    m_stcHint.SetWindowText(bSaved ? kHintSaved : kHintSaveFailed);
+    if (!IsWindowVisible()) {
+        ShowWindow(SW_SHOW);
+        AnimateTray(FALSE);
+    }
+}
+
+BOOL CCaptureDlg::SaveBitmapFile(HBITMAP hBitmap, std::string strPath) {
+    return CBmpFileWriter::Write(hBitmap, strPath, CBmpFileWriter::DisplayBitCount());
 }

@@ -29,6 +29,9 @@ public:
     static const char* const kHintNothingPicked;
     static const char* const kHintCopyFailed;
     static const char* const kHintHotKeyTaken;
+    static const char* const kHintNoImageToSave;
+    static const char* const kHintSaved;
+    static const char* const kHintSaveFailed;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -42,6 +45,7 @@ protected:
     void OnShowHide();
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnTimer(UINT_PTR nIDEvent);
+    void OnSave();
 
     BOOL IsPickable(HWND hWnd);
     void ErasePickFrame(HWND hWnd);
@@ -50,6 +54,8 @@ protected:
     // TRUE when the clipboard took the window's image.
     BOOL CopyWindowToClipboard(CWnd* pWnd);
     void AnimateTray(BOOL bToTray);
+    // Writes hBitmap to strPath as a BMP file at the display's depth; TRUE when the whole file was written.
+    BOOL SaveBitmapFile(HBITMAP hBitmap, std::string strPath);
 
     CStatic m_stcHint;
     CButton m_btnSave;
