@@ -1,0 +1,161 @@
+#include "controls/CSkinButton.h"
+
+#include "controls/CBufferedDC.h"
+#include "controls/CNineSlice.h"
+#include "framework/CClientDC.h"
+#include "framework/CScopedSelect.h"
+#include "framework/CWinApp.h"
+
+BEGIN_MESSAGE_MAP(CSkinButton, CButton)
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CSkinButton::CSkinButton() : m_pFont(std::make_unique<CSkinFont>("宋体")) {}
+
+bool CSkinButton::SetSkin(UINT nBitmapID, int nImageCount, int nTopBorder, int nBottomBorder, int nLeftBorder,
+                          int nRightBorder) {
+    m_nBitmapID = nBitmapID;
+    m_nImageCount = nImageCount;
+    m_nTopBorder = nTopBorder;
+    m_nBottomBorder = nBottomBorder;
+    m_nLeftBorder = nLeftBorder;
+    m_nRightBorder = nRightBorder;
+
+    CBitmap bmpStrip;
+    if (!bmpStrip.LoadBitmap(LOWORD(nBitmapID), AfxGetResourceHandle())) {
+        return false;
+    }
+    return CutStateImage(bmpStrip, m_bmpNormal, 0, nImageCount) &&
+           CutStateImage(bmpStrip, m_bmpPressed, 1, nImageCount) &&
+           CutStateImage(bmpStrip, m_bmpDisabled, 2, nImageCount) &&
+           CutStateImage(bmpStrip, m_bmpFocus, 3, nImageCount);
+}
+
+bool CSkinButton::CutStateImage(CBitmap& bmpStrip, CBitmap& bmpTarget, int nIndex, int nCount) {
+    CClientDC dcWindow(this);
+    CDC dcSource;
+    CDC dcTarget;
+    dcSource.CreateCompatibleDC(&dcWindow);
+    dcTarget.CreateCompatibleDC(&dcWindow);
+    CScopedSelect selectStrip(dcSource, bmpStrip);
+
+    BITMAP bm{};
+    bmpStrip.GetBitmap(&bm);
+    CRect rc;
+    GetClientRect(&rc);
+    const CNineSlice slice(bm.bmWidth, bm.bmHeight, nCount, nIndex,
+                           {m_nTopBorder, m_nBottomBorder, m_nLeftBorder, m_nRightBorder}, rc.Width(),
+                           rc.Height());
+    if (!slice.IsValid()) {
+        return false;
+    }
+
+    bmpTarget.CreateCompatibleBitmap(dcWindow, rc.Width(), rc.Height());
+    CScopedSelect selectTarget(dcTarget, bmpTarget);
+    for (const CNineSlice::Piece& p : slice.Corners()) {
+        if (!dcTarget.BitBlt(p.xDst, p.yDst, p.cxDst, p.cyDst, dcSource, p.xSrc, p.ySrc, SRCCOPY)) {
+            return false;
+        }
+    }
+    for (const CNineSlice::Piece& p : slice.Stretched()) {
+        dcTarget.StretchBlt(p.xDst, p.yDst, p.cxDst, p.cyDst, dcSource, p.xSrc, p.ySrc, p.cxSrc, p.cySrc,
+                            SRCCOPY);
+    }
+    m_bSkinLoaded = 1;
+    return true;
+}
+
+void CSkinButton::PreSubclassWindow() {
+    SendMessage(BM_SETSTYLE, (GetStyle() & 0xFF) | BS_OWNERDRAW, TRUE);
+}
+
+void CSkinButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
+    CRect rc;
+    GetClientRect(&rc);
+    CBufferedDC dc(pDC, rc);
+    dc.FillSolidRect(&rc, ::GetSysColor(COLOR_BTNFACE));
+
+    // Focus decides first: a pressed button that has lost the focus looks normal.
+    const UINT state = lpDrawItemStruct->itemState;
+    COLORREF crCaption = m_pFont->GetTextColor();
+    CRect rcCaption = rc;
+    if (state & ODS_FOCUS) {
+        DrawStateImage(&dc, STATE_FOCUS);
+        if (state & ODS_SELECTED) {
+            DrawStateImage(&dc, STATE_PRESSED);
+            rcCaption.left += 5;
+        }
+    } else if (state & ODS_DISABLED) {
+        DrawStateImage(&dc, STATE_DISABLED);
+        crCaption = ::GetSysColor(COLOR_GRAYTEXT);
+    } else {
+        DrawStateImage(&dc, STATE_NORMAL);
+    }
+
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF crOldText = dc.SetTextColor(crCaption);
+    {
+        CScopedSelect selectFont(dc, *m_pFont);
+        dc.DrawText(GetWindowText(), rcCaption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    dc.SetTextColor(crOldText);
+    dc.SetBkMode(nOldMode);
+}
+
+BOOL CSkinButton::OnEraseBkgnd(CDC*) {
+    return FALSE;
+}
+
+void CSkinButton::DrawStateImage(CDC* pDC, int nState) {
+    if (!m_bSkinLoaded) {
+        return;
+    }
+    CBitmap* pImage = nullptr;
+    switch (nState) {
+    case STATE_NORMAL:
+        pImage = &m_bmpNormal;
+        break;
+    case STATE_PRESSED:
+        pImage = &m_bmpPressed;
+        break;
+    case STATE_FOCUS:
+        pImage = &m_bmpFocus;
+        break;
+    case STATE_DISABLED:
+        pImage = &m_bmpDisabled;
+        break;
+    default:
+        return;
+    }
+    // A state whose cut failed lays nothing.
+    if (pImage->GetSafeHandle() == nullptr) {
+        return;
+    }
+    CRect rc;
+    GetClientRect(&rc);
+    const int W = rc.Width();
+    const int H = rc.Height();
+    // With white background and black text in the destination, the monochrome mask expands to all ones
+    // where the key colour was and to zero elsewhere.
+    const COLORREF crOldBk = pDC->SetBkColor(RGB(255, 255, 255));
+    const COLORREF crOldText = pDC->SetTextColor(RGB(0, 0, 0));
+    {
+        CDC dcImage;
+        CDC dcMask;
+        dcImage.CreateCompatibleDC(pDC);
+        dcMask.CreateCompatibleDC(pDC);
+        CBitmap bmpMask;
+        bmpMask.CreateBitmap(W, H, 1, 1, nullptr);
+        CScopedSelect selectImage(dcImage, *pImage);
+        CScopedSelect selectMask(dcMask, bmpMask);
+
+        dcImage.SetBkColor(m_crTransparent);
+        dcMask.BitBlt(0, 0, W, H, dcImage, 0, 0, SRCCOPY);
+        pDC->BitBlt(0, 0, W, H, dcImage, 0, 0, SRCINVERT);
+        pDC->BitBlt(0, 0, W, H, dcMask, 0, 0, SRCAND);
+        pDC->BitBlt(0, 0, W, H, dcImage, 0, 0, SRCINVERT);
+    }
+    pDC->SetTextColor(crOldText);
+    pDC->SetBkColor(crOldBk);
+}

@@ -1,0 +1,47 @@
+// CSkinButton: a push button drawn from a horizontal strip of equally wide button images in a bitmap
+// resource, scaled to the button with its borders kept, with one key colour that is never drawn.
+// Attach it to the dialog control first, then call SetSkin once.
+#pragma once
+
+#include <memory>
+
+#include "controls/CSkinFont.h"
+#include "framework/CBitmap.h"
+#include "framework/CButton.h"
+#include "framework/MessageMap.h"
+
+class CSkinButton : public CButton {
+    DECLARE_MESSAGE_MAP()
+public:
+    CSkinButton();
+
+    // Loads strip nBitmapID and cuts the normal, pressed, disabled and focused images (strip images
+    // 0, 1, 2, 3) to the current client size. True when all four were cut.
+    bool SetSkin(UINT nBitmapID, int nImageCount, int nTopBorder, int nBottomBorder, int nLeftBorder,
+                 int nRightBorder);
+
+    void PreSubclassWindow() override;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    BOOL OnEraseBkgnd(CDC* pDC);
+
+    // Draw states, the indexes DrawStateImage takes.
+    enum { STATE_NORMAL = 0, STATE_PRESSED = 1, STATE_FOCUS = 2, STATE_DISABLED = 3 };
+
+private:
+    bool CutStateImage(CBitmap& bmpStrip, CBitmap& bmpTarget, int nIndex, int nCount);
+    void DrawStateImage(CDC* pDC, int nState);
+
+    int m_bSkinLoaded = 0;
+    UINT m_nBitmapID = 0;
+    int m_nImageCount = 0;
+    CBitmap m_bmpNormal;
+    CBitmap m_bmpPressed;
+    CBitmap m_bmpFocus;
+    CBitmap m_bmpDisabled;
+    int m_nTopBorder = 8;
+    int m_nBottomBorder = 8;
+    int m_nLeftBorder = 8;
+    int m_nRightBorder = 17;
+    COLORREF m_crTransparent = RGB(255, 0, 255);
+    std::unique_ptr<CSkinFont> m_pFont;
+};
