@@ -1,0 +1,354 @@
+// The Save command of the real Quillet.exe, driven from this process through the real save dialog: the
+// file read back field by field and row by row, the messages, cancel, overwrite and failed saves, and
+// saving while hidden or during a hunt. Runs at whatever depth the display has (24, 16 and 8 bits).
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "SaveTestSupport.h"
+#include "tests/e2e/E2e.h"
+
+using namespace e2e;
+using namespace savetest;
+
+namespace {
+
+constexpr int IDC_CAPTURE = 1000;
+constexpr int IDC_HINT = 1004;
+constexpr int IDC_SAVE = 1005;
+constexpr int ID_TRAY_SHOWHIDE = 32771;
+constexpr int ID_TRAY_SAVE = 32775;
+constexpr int IDC_FILE_NAME = 0x47c;
+constexpr int IDC_MESSAGE_TEXT = 0xFFFF;
+constexpr DWORD kTicks = 800;
+
+const char kHintHunting[] = "正在进行抓图...";
+const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
+const char kNoImage[] = "没有找到选中图像，请在抓图后，按F3键完成抓图!";
+const char kHintSaved[] = "位图保存成功!";
+const char kHintSaveFailed[] = "位图保存失败!";
+const char kSaveTitle[] = "保存为位图";
+
+struct Target {
+    const char* title;
+    RECT rc;
+    const char* color;
+};
+// Colours every palette holds exactly, so that the 8-bit display shows them as they are.
+const Target kTargets[] = {
+    {"SaveRed", {790, 20, 990, 140}, "FF0000"},
+    {"SaveBlue", {790, 170, 990, 290}, "0000FF"},
+};
+
+POINT Center(const RECT& rc) {
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+int DisplayDepth() {
+    HDC hdc = ::GetDC(nullptr);
+    const int depth = ::GetDeviceCaps(hdc, PLANES) * ::GetDeviceCaps(hdc, BITSPIXEL);
+    ::ReleaseDC(nullptr, hdc);
+    return depth;
+}
+
+// The bits per pixel a save writes on this display.
+int ExpectedBitCount() {
+    return DisplayDepth() <= 8 ? 8 : 24;
+}
+
+std::string StartTargetCommand(const Target& t) {
+    return "\"" + BinDir() + "e2e_target.exe\" solid " + t.title + " " + std::to_string(t.rc.left) + " " +
+           std::to_string(t.rc.top) + " " + std::to_string(t.rc.right - t.rc.left) + " " +
+           std::to_string(t.rc.bottom - t.rc.top) + " " + t.color;
+}
+
+// Checks every header field of a saved file and compares its rows (stored bottom row first) with image.
+void ExpectBmpOf(const std::vector<uint8_t>& file, const Image& image) {
+    const int bits = ExpectedBitCount();
+    const uint32_t table = bits == 8 ? 1024 : 0;
+    const uint32_t stride = (static_cast<uint32_t>(bits) * image.width + 31) / 32 * 4;
+    const uint32_t pixelBytes = stride * image.height;
+    ASSERT_GE(file.size(), 54u);
+    EXPECT_EQ(file.size(), 54 + table + pixelBytes);
+    EXPECT_EQ(LE16(file, 0), 0x4D42);
+    EXPECT_EQ(LE32(file, 2), file.size());
+    EXPECT_EQ(LE16(file, 6), 0);
+    EXPECT_EQ(LE16(file, 8), 0);
+    EXPECT_EQ(LE32(file, 10), 54 + table);
+    EXPECT_EQ(LE32(file, 14), 40u);
+    EXPECT_EQ(static_cast<int>(LE32(file, 18)), image.width);
+    EXPECT_EQ(static_cast<int>(LE32(file, 22)), image.height);
+    EXPECT_EQ(LE16(file, 26), 1);
+    EXPECT_EQ(LE16(file, 28), bits);
+    EXPECT_EQ(LE32(file, 30), 0u);
+    // The conversion fills in the image size; the other fields stay as the writer set them.
+    EXPECT_EQ(LE32(file, 34), pixelBytes);
+    EXPECT_EQ(LE32(file, 38), 0u);
+    EXPECT_EQ(LE32(file, 42), 0u);
+    EXPECT_EQ(LE32(file, 46), 0u);
+    EXPECT_EQ(LE32(file, 50), 0u);
+    if (file.size() != 54 + table + pixelBytes) {
+        return;
+    }
+    int wrong = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const COLORREF cr = BmpPixel(file, x, y);
+            const DWORD rgb = (GetRValue(cr) << 16) | (GetGValue(cr) << 8) | GetBValue(cr);
+            if (rgb != image.At(x, y) && ++wrong <= 5) {
+                ADD_FAILURE() << "pixel " << x << "," << y << ": file " << std::hex << rgb << ", screen "
+                              << image.At(x, y);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+class SaveE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::printf("display depth %d: files of %d bits per pixel\n", DisplayDepth(), ExpectedBitCount());
+        for (size_t i = 0; i < std::size(kTargets); ++i) {
+            s_targets.push_back(std::make_unique<Process>(StartTargetCommand(kTargets[i])));
+        }
+        for (size_t i = 0; i < std::size(kTargets); ++i) {
+            WaitFor([&] { return FindTopLevel(s_targets[i]->Id(), nullptr, kTargets[i].title) != nullptr; });
+            s_hTargets[i] = FindTopLevel(s_targets[i]->Id(), nullptr, kTargets[i].title);
+        }
+    }
+    static void TearDownTestSuite() { s_targets.clear(); }
+
+    void SetUp() override {
+        for (HWND h : s_hTargets) {
+            ASSERT_NE(h, nullptr);
+            ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+        }
+        MoveCursor(300, 700);
+        m_app = std::make_unique<Process>("\"" + BinDir() + "Quillet.exe\"");
+        ASSERT_TRUE(m_app->Started());
+        ASSERT_TRUE(WaitFor([&] {
+            m_hDlg = FindTopLevel(m_app->Id(), "#32770", "Quillet");
+            return m_hDlg != nullptr && ::IsWindowVisible(m_hDlg);
+        }));
+    }
+    void TearDown() override {
+        if (m_hDlg != nullptr && ::IsWindow(m_hDlg)) {
+            for (HWND h : TopLevelWindows(m_app->Id(), true)) {
+                if (h != m_hDlg) {
+                    ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+                }
+            }
+            ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
+            m_app->WaitExit(5000);
+        }
+        m_app.reset();
+    }
+
+    void Command(int id) { ::PostMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    std::string Hint() const { return WindowText(::GetDlgItem(m_hDlg, IDC_HINT)); }
+    bool Visible() const { return ::IsWindowVisible(m_hDlg) != FALSE; }
+
+    // A visible "#32770" of Quillet's other than the main dialog, owned by hOwner, with this title.
+    HWND FindOwned(HWND hOwner, const char* title) const {
+        for (HWND h : TopLevelWindows(m_app->Id(), true)) {
+            char cls[16] = {};
+            ::GetClassNameA(h, cls, sizeof cls);
+            if (h != m_hDlg && std::string(cls) == "#32770" && ::GetWindow(h, GW_OWNER) == hOwner &&
+                (title == nullptr || WindowText(h) == title)) {
+                return h;
+            }
+        }
+        return nullptr;
+    }
+    HWND WaitForOwned(HWND hOwner, const char* title) const {
+        HWND h = nullptr;
+        WaitFor([&] { return (h = FindOwned(hOwner, title)) != nullptr; }, 10000);
+        return h;
+    }
+    HWND WaitForSaveDialog() const { return WaitForOwned(m_hDlg, kSaveTitle); }
+
+    void StartHunt(int id = IDC_CAPTURE) {
+        Command(id);
+        ASSERT_TRUE(WaitFor([&] { return !Visible() && Hint() == kHintHunting; }));
+    }
+    void Hover(const RECT& rc) {
+        const POINT c = Center(rc);
+        MoveCursor(c.x, c.y);
+        ::Sleep(kTicks);
+    }
+    void PickAndCopy(HWND hTarget) {
+        StartHunt();
+        Hover(WindowRect(hTarget));
+        PressKey(VK_F3);
+        ASSERT_TRUE(WaitFor([&] { return Visible() && Hint() != kHintHunting; }));
+        ASSERT_EQ(Hint(), kHintCopied);
+        MoveCursor(300, 700);
+    }
+    static void TypeAndConfirm(HWND hDlg, const std::string& path) {
+        ::SendMessageA(::GetDlgItem(hDlg, IDC_FILE_NAME), WM_SETTEXT, 0,
+                       reinterpret_cast<LPARAM>(path.c_str()));
+        ::PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, IDOK)));
+    }
+    // Save through the real dialog; the hint that ends it.
+    std::string SaveAs(const std::string& path, int id = IDC_SAVE) {
+        Command(id);
+        HWND hSave = WaitForSaveDialog();
+        EXPECT_NE(hSave, nullptr);
+        if (hSave == nullptr) {
+            return {};
+        }
+        TypeAndConfirm(hSave, path);
+        WaitFor([&] { return Hint() == kHintSaved || Hint() == kHintSaveFailed; }, 10000);
+        return Hint();
+    }
+    void ExpectNoImageMessage() {
+        HWND hBox = WaitForOwned(m_hDlg, "Quillet");
+        ASSERT_NE(hBox, nullptr);
+        EXPECT_EQ(WindowText(::GetDlgItem(hBox, IDC_MESSAGE_TEXT)), kNoImage);
+        EXPECT_EQ(FindOwned(m_hDlg, kSaveTitle), nullptr);
+        ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hBox); }));
+        EXPECT_TRUE(WaitFor([&] { return Hint() == kNoImage; }));
+    }
+
+    static std::vector<std::unique_ptr<Process>> s_targets;
+    static HWND s_hTargets[std::size(kTargets)];
+    std::unique_ptr<Process> m_app;
+    HWND m_hDlg = nullptr;
+    ScratchFolder m_folder;
+};
+
+std::vector<std::unique_ptr<Process>> SaveE2E::s_targets;
+HWND SaveE2E::s_hTargets[std::size(kTargets)] = {};
+
+TEST_F(SaveE2E, WritesThePickedWindowAsBmp) {
+    const Image screen = GrabScreen(WindowRect(s_hTargets[0]));
+    PickAndCopy(s_hTargets[0]);
+    const std::string path = m_folder.File("red.bmp");
+    EXPECT_EQ(SaveAs(path), kHintSaved);
+    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+    ExpectBmpOf(ReadAll(path), screen);
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"red.bmp"});
+}
+
+TEST_F(SaveE2E, NothingPickedShowsTheMessage) {
+    Command(IDC_SAVE);
+    ExpectNoImageMessage();
+    EXPECT_TRUE(Visible());
+}
+
+TEST_F(SaveE2E, PickedWindowClosedShowsTheMessage) {
+    Target t = {"SaveGone", {790, 320, 990, 420}, "00FF00"};
+    auto target = std::make_unique<Process>(StartTargetCommand(t));
+    HWND hGone = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (hGone = FindTopLevel(target->Id(), nullptr, t.title)) != nullptr; }));
+    PickAndCopy(hGone);
+    target.reset();
+    ASSERT_FALSE(::IsWindow(hGone));
+    Command(IDC_SAVE);
+    ExpectNoImageMessage();
+}
+
+TEST_F(SaveE2E, CancelChangesNothing) {
+    PickAndCopy(s_hTargets[0]);
+    Command(IDC_SAVE);
+    HWND hSave = WaitForSaveDialog();
+    ASSERT_NE(hSave, nullptr);
+    ::PostMessageA(hSave, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hSave); }));
+    ::Sleep(300);
+    EXPECT_EQ(Hint(), kHintCopied);
+    EXPECT_TRUE(Visible());
+    EXPECT_TRUE(m_folder.Names().empty());
+}
+
+TEST_F(SaveE2E, FolderThatDoesNotExistFails) {
+    PickAndCopy(s_hTargets[0]);
+    EXPECT_EQ(SaveAs(m_folder.File("missing\\red.bmp")), kHintSaveFailed);
+    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+    EXPECT_TRUE(m_folder.Names().empty());
+}
+
+TEST_F(SaveE2E, OverwriteAsksThenReplacesTheFileWhole) {
+    const Image screen = GrabScreen(WindowRect(s_hTargets[1]));
+    const std::string path = m_folder.File("old.bmp");
+    ASSERT_TRUE(WriteAll(path, std::vector<uint8_t>(300000, 0x77)));
+    PickAndCopy(s_hTargets[1]);
+    Command(IDC_SAVE);
+    HWND hSave = WaitForSaveDialog();
+    ASSERT_NE(hSave, nullptr);
+    TypeAndConfirm(hSave, path);
+    HWND hPrompt = WaitForOwned(hSave, nullptr);
+    ASSERT_NE(hPrompt, nullptr) << "asks before replacing";
+    EXPECT_EQ(ReadAll(path), std::vector<uint8_t>(300000, 0x77));
+    ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
+    ASSERT_TRUE(WaitFor([&] { return Hint() == kHintSaved; }, 10000));
+    ExpectBmpOf(ReadAll(path), screen);
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"old.bmp"});
+}
+
+TEST_F(SaveE2E, FailedReplaceKeepsTheOldFile) {
+    const std::string path = m_folder.File("busy.bmp");
+    const std::vector<uint8_t> old(5000, 0x42);
+    ASSERT_TRUE(WriteAll(path, old));
+    PickAndCopy(s_hTargets[1]);
+    HANDLE hBusy = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hBusy, INVALID_HANDLE_VALUE);
+    Command(IDC_SAVE);
+    HWND hSave = WaitForSaveDialog();
+    ASSERT_NE(hSave, nullptr);
+    TypeAndConfirm(hSave, path);
+    if (HWND hPrompt = WaitForOwned(hSave, nullptr)) {
+        ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
+    }
+    EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaveFailed; }, 10000));
+    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+    ::CloseHandle(hBusy);
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"busy.bmp"});
+}
+
+TEST_F(SaveE2E, SaveFromTheTrayWhileHiddenShowsTheDialogAfterwards) {
+    const Image screen = GrabScreen(WindowRect(s_hTargets[0]));
+    PickAndCopy(s_hTargets[0]);
+    Command(ID_TRAY_SHOWHIDE);
+    ASSERT_TRUE(WaitFor([&] { return !Visible(); }));
+    const std::string path = m_folder.File("hidden.bmp");
+    EXPECT_EQ(SaveAs(path, ID_TRAY_SAVE), kHintSaved);
+    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+    ExpectBmpOf(ReadAll(path), screen);
+}
+
+TEST_F(SaveE2E, SaveDuringAHuntWritesTheFramedWindowAndTheHuntGoesOn) {
+    StartHunt();
+    Hover(WindowRect(s_hTargets[1]));
+    const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
+    ASSERT_EQ(framed.At(0, 0), 0u) << "framed";
+    const std::string path = m_folder.File("framed.bmp");
+    EXPECT_EQ(SaveAs(path, ID_TRAY_SAVE), kHintSaved);
+    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+    ExpectBmpOf(ReadAll(path), framed);
+
+    Hover(WindowRect(s_hTargets[0]));
+    EXPECT_EQ(GrabScreen(WindowRect(s_hTargets[0])).At(0, 0), 0u) << "the hunt goes on";
+    PressKey(VK_F3);
+    EXPECT_TRUE(WaitFor([&] { return Hint() == kHintCopied; }));
+}
+
+TEST_F(SaveE2E, ChildWindowOfAnotherProgramSavesItsOwnPixels) {
+    Process parent("\"" + BinDir() + "e2e_target.exe\" parent SaveParent 500 400 300 200");
+    HWND hTop = nullptr;
+    ASSERT_TRUE(
+        WaitFor([&] { return (hTop = FindTopLevel(parent.Id(), nullptr, "SaveParent")) != nullptr; }));
+    HWND hButton = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (hButton = ::GetDlgItem(hTop, 10)) != nullptr; }));
+    ::Sleep(300);
+    PickAndCopy(hButton);
+    const Image screen = GrabScreen(WindowRect(hButton));
+    const std::string path = m_folder.File("child.bmp");
+    EXPECT_EQ(SaveAs(path), kHintSaved);
+    ExpectBmpOf(ReadAll(path), screen);
+}
+
+} // namespace
