@@ -79,19 +79,7 @@ BOOL CGifPicture::LoadFromGlobal(HGLOBAL hGlobal, DWORD dwSize) {
     if (!m_bGifData) {
         m_gifStream.Detach();
         ::GlobalUnlock(hGlobal);
-        if (!LoadSinglePicture(hGlobal, dwSize)) {
-            return FALSE;
-        }
-        OLE_XSIZE_HIMETRIC nWidth = 0;
-        OLE_YSIZE_HIMETRIC nHeight = 0;
-        m_pSinglePicture->get_Width(&nWidth);
-        m_pSinglePicture->get_Height(&nHeight);
-        {
-            CClientDC dc(this);
-            m_sizeCanvas = CSize(::MulDiv(nWidth, dc.GetDeviceCaps(LOGPIXELSX), kHimetricPerInch),
-                                 ::MulDiv(nHeight, dc.GetDeviceCaps(LOGPIXELSY), kHimetricPerInch));
-        }
-        return PrepareCanvas(m_sizeCanvas.cx, m_sizeCanvas.cy);
+        return LoadOtherPicture(hGlobal, dwSize);
     }
     m_sizeCanvas = CSize(m_gifStream.ScreenWidth(), m_gifStream.ScreenHeight());
 
@@ -116,6 +104,22 @@ BOOL CGifPicture::LoadFromGlobal(HGLOBAL hGlobal, DWORD dwSize) {
 
 BOOL CGifPicture::IsAnimation() const {
     return m_bGifData && m_frames.size() > 1;
+}
+
+BOOL CGifPicture::LoadOtherPicture(HGLOBAL hGlobal, DWORD dwSize) {
+    if (!LoadSinglePicture(hGlobal, dwSize)) {
+        return FALSE;
+    }
+    OLE_XSIZE_HIMETRIC nWidth = 0;
+    OLE_YSIZE_HIMETRIC nHeight = 0;
+    m_pSinglePicture->get_Width(&nWidth);
+    m_pSinglePicture->get_Height(&nHeight);
+    {
+        CClientDC dc(this);
+        m_sizeCanvas = CSize(::MulDiv(nWidth, dc.GetDeviceCaps(LOGPIXELSX), kHimetricPerInch),
+                             ::MulDiv(nHeight, dc.GetDeviceCaps(LOGPIXELSY), kHimetricPerInch));
+    }
+    return PrepareCanvas(m_sizeCanvas.cx, m_sizeCanvas.cy);
 }
 
 BOOL CGifPicture::LoadSinglePicture(HGLOBAL hGlobal, DWORD dwSize) {

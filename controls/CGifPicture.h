@@ -58,6 +58,8 @@ private:
     void DecodeFrames();
     // Loads data that is not GIF, or a GIF of one frame, as one picture.
     BOOL LoadSinglePicture(HGLOBAL hGlobal, DWORD dwSize);
+    // Data that is not GIF: one picture whose size comes from its HIMETRIC size at the control's resolution.
+    BOOL LoadOtherPicture(HGLOBAL hGlobal, DWORD dwSize);
     // With bDeleteOnRelease the block is the loader's (or freed here when no stream can be made).
     static IPicture* DecodePicture(HGLOBAL hGlobal, BOOL bDeleteOnRelease, DWORD dwSize);
 
