@@ -72,6 +72,18 @@ start_wineserver() {
     wineserver -p >/dev/null 2>&1
 }
 
+# Starts the virtual desktop and Wine's background services from here, with their output going to a file:
+# started by a test instead, they would inherit CTest's pipe to that test and keep it open for ever.
+warm_up_wine() {
+    wine explorer.exe /desktop=Default,1024x768 >"$QUILLET_STATE/wine-desktop.log" 2>&1 &
+    for _ in $(seq 150); do
+        xdotool search --name 'Wine desktop' >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    log "the Wine desktop did not appear"
+    return 1
+}
+
 cleanup() {
     if [ -n "${WINEPREFIX:-}" ]; then wineserver -k >/dev/null 2>&1 || true; fi
     for pid in "${quillet_started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
