@@ -85,6 +85,14 @@ BOOL CCaptureDlg::OnInitDialog() {
     SetIcon(m_hAppIcon, TRUE);
     SetIcon(m_hAppIcon, FALSE);
 
+    // The notification-area icon is added here, before the buttons are skinned.
+
+    m_btnCapture.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
+    m_btnSave.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
+    m_btnHide.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
+    m_btnAbout.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
+    m_btnExit.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
+
     m_stcHint.SetWindowText(kHintStart);
     m_bHunting = FALSE;
     m_hPickedWnd = nullptr;

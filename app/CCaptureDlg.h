@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "controls/CSkinButton.h"
 #include "framework/Afx.h"
 
 #define WM_TRAYNOTIFY (WM_USER + 100)
@@ -58,11 +59,11 @@ protected:
     BOOL SaveBitmapFile(HBITMAP hBitmap, std::string strPath);
 
     CStatic m_stcHint;
-    CButton m_btnSave;
-    CButton m_btnHide;
-    CButton m_btnExit;
-    CButton m_btnCapture;
-    CButton m_btnAbout;
+    CSkinButton m_btnSave;
+    CSkinButton m_btnHide;
+    CSkinButton m_btnExit;
+    CSkinButton m_btnCapture;
+    CSkinButton m_btnAbout;
     std::string m_strUsage;
     HICON m_hAppIcon = nullptr;
     HWND m_hPickedWnd = nullptr;
