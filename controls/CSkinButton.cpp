@@ -50,7 +50,9 @@ bool CSkinButton::CutStateImage(CBitmap& bmpStrip, CBitmap& bmpTarget, int nInde
         return false;
     }
 
-    bmpTarget.CreateCompatibleBitmap(dcWindow, rc.Width(), rc.Height());
+    if (!bmpTarget.CreateCompatibleBitmap(dcWindow, rc.Width(), rc.Height())) {
+        return false;
+    }
     CScopedSelect selectTarget(dcTarget, bmpTarget);
     for (const CNineSlice::Piece& p : slice.Corners()) {
         if (!dcTarget.BitBlt(p.xDst, p.yDst, p.cxDst, p.cyDst, dcSource, p.xSrc, p.ySrc, SRCCOPY)) {
