@@ -61,7 +61,9 @@ TEST_P(BmpFileWriterDepths, FileHoldsHeadersAndPixelsBottomRowFirst) {
 INSTANTIATE_TEST_SUITE_P(Cases, BmpFileWriterDepths,
                          testing::Values(WriteCase{100, 50, 24}, WriteCase{100, 50, 8}, WriteCase{33, 7, 8},
                                          WriteCase{37, 5, 4}, WriteCase{45, 6, 1}, WriteCase{1, 1, 24},
-                                         WriteCase{33, 3, 24}));
+                                         WriteCase{33, 3, 24},
+                                         // Several bands of rows, the last one short.
+                                         WriteCase{2000, 300, 24}, WriteCase{2000, 600, 8}));
 
 class BmpFileWriterFailures : public testing::Test {
 protected:
