@@ -224,19 +224,9 @@ BOOL CCaptureDlg::CopyPickedToClipboard(HWND hWnd) {
 }
 
 BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
-    CWindowImageDC windowDC(pWnd->m_hWnd);
-    CDC memDC;
-    memDC.CreateCompatibleDC(windowDC.m_hDC);
-    const CRect rc(windowDC.m_rcWindow);
     CBitmap bitmap;
-    if (windowDC.m_hDC == nullptr || memDC.m_hDC == nullptr ||
-        !bitmap.CreateCompatibleBitmap(windowDC, rc.Width(), rc.Height())) {
+    if (!CWindowImageDC(pWnd->m_hWnd).CopyImage(bitmap)) {
         return FALSE;
-    }
-    {
-        CScopedSelect selectBitmap(memDC, bitmap);
-        memDC.BitBlt(0, 0, rc.Width(), rc.Height(), windowDC, windowDC.m_ptOrigin.x, windowDC.m_ptOrigin.y,
-                     SRCCOPY);
     }
     if (!OpenClipboardPatiently(pWnd->m_hWnd)) {
         return FALSE;
@@ -314,22 +304,11 @@ void CCaptureDlg::OnSave() {
         AnimateTray(TRUE);
     }
     BOOL bSaved = FALSE;
-    {
-        // The window may have gone while the save dialog was open: then there is no image to write.
+    // The window may have gone while the save dialog was open: then there is no image to write.
+    if (::IsWindow(m_hPickedWnd)) {
         CWindowImageDC windowDC(m_hPickedWnd);
-        CDC memDC;
-        memDC.CreateCompatibleDC(windowDC.m_hDC);
-        const CRect rc(windowDC.m_rcWindow);
         CBitmap bitmap;
-        if (::IsWindow(m_hPickedWnd) && windowDC.m_hDC != nullptr && memDC.m_hDC != nullptr &&
-            !rc.IsRectEmpty() && bitmap.CreateCompatibleBitmap(windowDC, rc.Width(), rc.Height())) {
-            {
-                CScopedSelect selectBitmap(memDC, bitmap);
-                memDC.BitBlt(0, 0, rc.Width(), rc.Height(), windowDC, windowDC.m_ptOrigin.x,
-                             windowDC.m_ptOrigin.y, SRCCOPY);
-            }
-            bSaved = SaveBitmapFile(bitmap, strPath);
-        }
+        bSaved = windowDC.CopyImage(bitmap) && SaveBitmapFile(bitmap, strPath);
     }
     m_stcHint.SetWindowText(bSaved ? kHintSaved : kHintSaveFailed);
     if (!IsWindowVisible()) {

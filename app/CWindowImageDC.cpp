@@ -1,5 +1,8 @@
 #include "app/CWindowImageDC.h"
 
+#include "framework/CRect.h"
+#include "framework/CScopedSelect.h"
+
 CWindowImageDC::CWindowImageDC(HWND hWnd) {
     ::GetWindowRect(hWnd, &m_rcWindow);
     HWND hRoot = ::GetAncestor(hWnd, GA_ROOT);
@@ -20,4 +23,15 @@ CWindowImageDC::~CWindowImageDC() {
         ::ReleaseDC(m_hWndDC, m_hDC);
     }
     m_hDC = nullptr;
+}
+
+BOOL CWindowImageDC::CopyImage(CBitmap& bitmap) {
+    const CRect rc(m_rcWindow);
+    CDC memDC;
+    if (m_hDC == nullptr || rc.IsRectEmpty() || !memDC.CreateCompatibleDC(m_hDC) ||
+        !bitmap.CreateCompatibleBitmap(m_hDC, rc.Width(), rc.Height())) {
+        return FALSE;
+    }
+    CScopedSelect selectBitmap(memDC, bitmap);
+    return memDC.BitBlt(0, 0, rc.Width(), rc.Height(), m_hDC, m_ptOrigin.x, m_ptOrigin.y, SRCCOPY);
 }

@@ -7,12 +7,17 @@
 
 #include <windows.h>
 
+#include "framework/CBitmap.h"
 #include "framework/CDC.h"
 
 class CWindowImageDC : public CDC {
 public:
     explicit CWindowImageDC(HWND hWnd);
     ~CWindowImageDC() override;
+
+    // Copies the window's whole image into a new bitmap compatible with this DC; FALSE when there is no
+    // DC, the window's rectangle is empty or the bitmap cannot be made.
+    BOOL CopyImage(CBitmap& bitmap);
 
     // Where the window's top-left corner lies in this DC.
     POINT m_ptOrigin{0, 0};
