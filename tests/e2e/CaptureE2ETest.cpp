@@ -2,6 +2,7 @@
 // frame, F3 and the clipboard, show/hide, and the ways the program ends.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 #include "E2e.h"
@@ -32,20 +33,11 @@ const char kHintHotKeyTaken[] = "F3键已被其他程序占用，无法完成抓
 // Long enough for at least two ticks of the 300 ms pick timer.
 constexpr DWORD kTicks = 800;
 
-struct Target {
-    const char* title;
-    RECT rc;
-    const char* color;
-};
-const Target kTargets[] = {
+const SolidTarget kTargets[] = {
     {"TargetA", {520, 30, 670, 130}, "C04040"},
     {"TargetB", {700, 30, 850, 130}, "40C040"},
     {"TargetC", {520, 170, 760, 330}, "4040C0"},
 };
-
-POINT Center(const RECT& rc) {
-    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
 
 bool Framed(const RECT& rc) {
     return BlackEdgePixels(rc) >= EdgePixelCount(rc) * 9 / 10;
@@ -57,16 +49,8 @@ bool Clean(const RECT& rc) {
 class CaptureE2E : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const Target& t : kTargets) {
-            const std::string cmd = "\"" + BinDir() + "e2e_target.exe\" solid " + t.title + " " +
-                                    std::to_string(t.rc.left) + " " + std::to_string(t.rc.top) + " " +
-                                    std::to_string(t.rc.right - t.rc.left) + " " +
-                                    std::to_string(t.rc.bottom - t.rc.top) + " " + t.color;
-            s_targets.push_back(std::make_unique<Process>(cmd));
-        }
-        for (size_t i = 0; i < s_targets.size(); ++i) {
-            WaitFor([&] { return FindTopLevel(s_targets[i]->Id(), nullptr, kTargets[i].title) != nullptr; });
-            s_hTargets[i] = FindTopLevel(s_targets[i]->Id(), nullptr, kTargets[i].title);
+        for (size_t i = 0; i < std::size(kTargets); ++i) {
+            s_hTargets[i] = StartSolidTarget(kTargets[i], s_targets);
         }
     }
     static void TearDownTestSuite() { s_targets.clear(); }
@@ -79,34 +63,17 @@ protected:
         MoveCursor(300, 600);
         StartQuillet();
     }
-    void TearDown() override {
-        if (m_app && m_hDlg != nullptr && ::IsWindow(m_hDlg)) {
-            ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
-            m_app->WaitExit(5000);
-        }
-        m_app.reset();
-    }
+    void TearDown() override { m_app.reset(); }
 
     void StartQuillet() {
-        m_app = std::make_unique<Process>("\"" + BinDir() + "Quillet.exe\"");
-        ASSERT_TRUE(m_app->Started());
-        ASSERT_TRUE(WaitFor([&] {
-            m_hDlg = FindTopLevel(m_app->Id(), "#32770", "Quillet");
-            return m_hDlg != nullptr && ::IsWindowVisible(m_hDlg);
-        }));
+        m_app = std::make_unique<QuilletApp>();
+        ASSERT_TRUE(m_app->Ready());
+        m_hDlg = m_app->Dialog();
     }
-    void Command(int id) { ::PostMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-    std::string Hint() const { return WindowText(::GetDlgItem(m_hDlg, IDC_HINT)); }
-    bool Visible() const { return ::IsWindowVisible(m_hDlg) != FALSE; }
-    void StartHunt(int id = IDC_CAPTURE) {
-        Command(id);
-        ASSERT_TRUE(WaitFor([&] { return !Visible() && Hint() == kHintHunting; }));
-    }
-    void HoverAndTick(const RECT& rc) {
-        const POINT c = Center(rc);
-        MoveCursor(c.x, c.y);
-        ::Sleep(kTicks);
-    }
+    void Command(int id) { m_app->Command(id); }
+    std::string Hint() const { return m_app->Hint(); }
+    bool Visible() const { return m_app->Visible(); }
+    void StartHunt(int id = IDC_CAPTURE) { ASSERT_TRUE(m_app->StartHunt(id)); }
     // F3 into the desktop; the time until the dialog came back. Waits for the hint that follows it too.
     DWORD PressF3AndWaitForDialog() {
         const DWORD start = ::GetTickCount();
@@ -120,7 +87,7 @@ protected:
 
     static std::vector<std::unique_ptr<Process>> s_targets;
     static HWND s_hTargets[3];
-    std::unique_ptr<Process> m_app;
+    std::unique_ptr<QuilletApp> m_app;
     HWND m_hDlg = nullptr;
 };
 
@@ -233,7 +200,7 @@ TEST_F(CaptureE2E, ClosingDuringAHuntRemovesTheFrame) {
     HoverAndTick(TargetRect(1));
     ASSERT_TRUE(Framed(TargetRect(1)));
     ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(m_app->WaitExit(5000));
+    EXPECT_TRUE(m_app->Proc().WaitExit(5000));
     EXPECT_TRUE(WaitFor([&] { return Clean(TargetRect(1)); }, 2000));
 }
 
@@ -294,7 +261,7 @@ class EndingE2E : public CaptureE2E, public ::testing::WithParamInterface<Ending
 
 TEST_P(EndingE2E, EndsTheProgramAndReleasesF3) {
     GetParam().send(m_hDlg);
-    ASSERT_TRUE(m_app->WaitExit(5000));
+    ASSERT_TRUE(m_app->Proc().WaitExit(5000));
     EXPECT_TRUE(::RegisterHotKey(nullptr, 1, 0, VK_F3));
     ::UnregisterHotKey(nullptr, 1);
 }

@@ -203,4 +203,72 @@ int EdgePixelCount(const RECT& rc) {
     return 2 * 2 * w + 2 * 2 * (h - 4);
 }
 
+const char* const QuilletApp::kHintHunting = "正在进行抓图...";
+
+QuilletApp::QuilletApp() : m_process("\"" + BinDir() + "Quillet.exe\"") {
+    WaitFor([&] {
+        HWND hDlg = FindTopLevel(m_process.Id(), "#32770", "Quillet");
+        if (hDlg != nullptr && ::IsWindowVisible(hDlg)) {
+            m_hDlg = hDlg;
+        }
+        return m_hDlg != nullptr;
+    });
+}
+
+QuilletApp::~QuilletApp() {
+    Close();
+}
+
+void QuilletApp::Command(int id) const {
+    ::PostMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+std::string QuilletApp::Hint() const {
+    return WindowText(::GetDlgItem(m_hDlg, 1004));
+}
+
+bool QuilletApp::Visible() const {
+    return ::IsWindowVisible(m_hDlg) != FALSE;
+}
+
+bool QuilletApp::StartHunt(int id) const {
+    Command(id);
+    return WaitFor([&] { return !Visible() && Hint() == kHintHunting; });
+}
+
+bool QuilletApp::Close() {
+    if (m_hDlg == nullptr || !::IsWindow(m_hDlg)) {
+        return m_process.WaitExit(0);
+    }
+    for (HWND hWnd : TopLevelWindows(m_process.Id(), true)) {
+        if (hWnd != m_hDlg) {
+            ::PostMessageA(hWnd, WM_COMMAND, IDCANCEL, 0);
+        }
+    }
+    ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
+    return m_process.WaitExit(5000);
+}
+
+HWND StartSolidTarget(const SolidTarget& t, std::vector<std::unique_ptr<Process>>& processes) {
+    const std::string cmd = "\"" + BinDir() + "e2e_target.exe\" solid " + t.title + " " +
+                            std::to_string(t.rc.left) + " " + std::to_string(t.rc.top) + " " +
+                            std::to_string(t.rc.right - t.rc.left) + " " +
+                            std::to_string(t.rc.bottom - t.rc.top) + " " + t.color;
+    processes.push_back(std::make_unique<Process>(cmd));
+    const DWORD pid = processes.back()->Id();
+    HWND hWnd = nullptr;
+    WaitFor([&] { return (hWnd = FindTopLevel(pid, nullptr, t.title)) != nullptr; });
+    return hWnd;
+}
+
+POINT Center(const RECT& rc) {
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+void HoverAndTick(const RECT& rc) {
+    const POINT c = Center(rc);
+    MoveCursor(c.x, c.y);
+    ::Sleep(800);
+}
+
 } // namespace e2e

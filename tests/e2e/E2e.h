@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,47 @@ public:
 private:
     PROCESS_INFORMATION m_pi{};
 };
+
+// A running Quillet.exe and its main dialog, closed when the object goes.
+class QuilletApp {
+public:
+    QuilletApp();  // starts it and waits for the dialog to show
+    ~QuilletApp(); // closes what it left open, then the dialog
+
+    QuilletApp(const QuilletApp&) = delete;
+    QuilletApp& operator=(const QuilletApp&) = delete;
+
+    bool Ready() const { return m_hDlg != nullptr; }
+    HWND Dialog() const { return m_hDlg; }
+    Process& Proc() { return m_process; }
+    // A command as a button or menu item gives it.
+    void Command(int id) const;
+    std::string Hint() const;
+    bool Visible() const;
+    // Capture (or the tray's capture item); true once the dialog is away and the hunt has begun.
+    bool StartHunt(int id = 1000) const;
+    // WM_CLOSE to any other window it shows (cancel), then to the dialog; true when the program ended.
+    bool Close();
+
+    static const char* const kHintHunting;
+
+private:
+    Process m_process;
+    HWND m_hDlg = nullptr;
+};
+
+// A one-colour target window in a process of its own.
+struct SolidTarget {
+    const char* title;
+    RECT rc;
+    const char* color; // RRGGBB
+};
+// Starts t and waits for its window (null on timeout); the process joins processes.
+HWND StartSolidTarget(const SolidTarget& t, std::vector<std::unique_ptr<Process>>& processes);
+
+POINT Center(const RECT& rc);
+// Puts the pointer on the middle of rc and waits long enough for at least two ticks of the pick timer.
+void HoverAndTick(const RECT& rc);
 
 // The folder of the running test program, where Quillet.exe and the helper programs are built.
 std::string BinDir();

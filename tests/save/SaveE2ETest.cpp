@@ -20,7 +20,6 @@ constexpr int ID_TRAY_SHOWHIDE = 32771;
 constexpr int ID_TRAY_SAVE = 32775;
 constexpr int IDC_FILE_NAME = 0x47c;
 constexpr int IDC_MESSAGE_TEXT = 0xFFFF;
-constexpr DWORD kTicks = 800;
 
 const char kHintHunting[] = "正在进行抓图...";
 const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
@@ -29,20 +28,11 @@ const char kHintSaved[] = "位图保存成功!";
 const char kHintSaveFailed[] = "位图保存失败!";
 const char kSaveTitle[] = "保存为位图";
 
-struct Target {
-    const char* title;
-    RECT rc;
-    const char* color;
-};
 // Colours every palette holds exactly, so that the 8-bit display shows them as they are.
-const Target kTargets[] = {
+const SolidTarget kTargets[] = {
     {"SaveRed", {790, 20, 990, 140}, "FF0000"},
     {"SaveBlue", {790, 170, 990, 290}, "0000FF"},
 };
-
-POINT Center(const RECT& rc) {
-    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
 
 int DisplayDepth() {
     HDC hdc = ::GetDC(nullptr);
@@ -54,12 +44,6 @@ int DisplayDepth() {
 // The bits per pixel a save writes on this display.
 int ExpectedBitCount() {
     return DisplayDepth() <= 8 ? 8 : 24;
-}
-
-std::string StartTargetCommand(const Target& t) {
-    return "\"" + BinDir() + "e2e_target.exe\" solid " + t.title + " " + std::to_string(t.rc.left) + " " +
-           std::to_string(t.rc.top) + " " + std::to_string(t.rc.right - t.rc.left) + " " +
-           std::to_string(t.rc.bottom - t.rc.top) + " " + t.color;
 }
 
 // Checks every header field of a saved file and compares its rows (stored bottom row first) with image.
@@ -109,11 +93,7 @@ protected:
     static void SetUpTestSuite() {
         std::printf("display depth %d: files of %d bits per pixel\n", DisplayDepth(), ExpectedBitCount());
         for (size_t i = 0; i < std::size(kTargets); ++i) {
-            s_targets.push_back(std::make_unique<Process>(StartTargetCommand(kTargets[i])));
-        }
-        for (size_t i = 0; i < std::size(kTargets); ++i) {
-            WaitFor([&] { return FindTopLevel(s_targets[i]->Id(), nullptr, kTargets[i].title) != nullptr; });
-            s_hTargets[i] = FindTopLevel(s_targets[i]->Id(), nullptr, kTargets[i].title);
+            s_hTargets[i] = StartSolidTarget(kTargets[i], s_targets);
         }
     }
     static void TearDownTestSuite() { s_targets.clear(); }
@@ -124,33 +104,19 @@ protected:
             ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
         }
         MoveCursor(300, 700);
-        m_app = std::make_unique<Process>("\"" + BinDir() + "Quillet.exe\"");
-        ASSERT_TRUE(m_app->Started());
-        ASSERT_TRUE(WaitFor([&] {
-            m_hDlg = FindTopLevel(m_app->Id(), "#32770", "Quillet");
-            return m_hDlg != nullptr && ::IsWindowVisible(m_hDlg);
-        }));
+        m_app = std::make_unique<QuilletApp>();
+        ASSERT_TRUE(m_app->Ready());
+        m_hDlg = m_app->Dialog();
     }
-    void TearDown() override {
-        if (m_hDlg != nullptr && ::IsWindow(m_hDlg)) {
-            for (HWND h : TopLevelWindows(m_app->Id(), true)) {
-                if (h != m_hDlg) {
-                    ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
-                }
-            }
-            ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
-            m_app->WaitExit(5000);
-        }
-        m_app.reset();
-    }
+    void TearDown() override { m_app.reset(); }
 
-    void Command(int id) { ::PostMessageA(m_hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-    std::string Hint() const { return WindowText(::GetDlgItem(m_hDlg, IDC_HINT)); }
-    bool Visible() const { return ::IsWindowVisible(m_hDlg) != FALSE; }
+    void Command(int id) { m_app->Command(id); }
+    std::string Hint() const { return m_app->Hint(); }
+    bool Visible() const { return m_app->Visible(); }
 
     // A visible "#32770" of Quillet's other than the main dialog, owned by hOwner, with this title.
     HWND FindOwned(HWND hOwner, const char* title) const {
-        for (HWND h : TopLevelWindows(m_app->Id(), true)) {
+        for (HWND h : TopLevelWindows(m_app->Proc().Id(), true)) {
             char cls[16] = {};
             ::GetClassNameA(h, cls, sizeof cls);
             if (h != m_hDlg && std::string(cls) == "#32770" && ::GetWindow(h, GW_OWNER) == hOwner &&
@@ -167,18 +133,10 @@ protected:
     }
     HWND WaitForSaveDialog() const { return WaitForOwned(m_hDlg, kSaveTitle); }
 
-    void StartHunt(int id = IDC_CAPTURE) {
-        Command(id);
-        ASSERT_TRUE(WaitFor([&] { return !Visible() && Hint() == kHintHunting; }));
-    }
-    void Hover(const RECT& rc) {
-        const POINT c = Center(rc);
-        MoveCursor(c.x, c.y);
-        ::Sleep(kTicks);
-    }
+    void StartHunt(int id = IDC_CAPTURE) { ASSERT_TRUE(m_app->StartHunt(id)); }
     void PickAndCopy(HWND hTarget) {
         StartHunt();
-        Hover(WindowRect(hTarget));
+        HoverAndTick(WindowRect(hTarget));
         PressKey(VK_F3);
         ASSERT_TRUE(WaitFor([&] { return Visible() && Hint() != kHintHunting; }));
         ASSERT_EQ(Hint(), kHintCopied);
@@ -214,7 +172,7 @@ protected:
 
     static std::vector<std::unique_ptr<Process>> s_targets;
     static HWND s_hTargets[std::size(kTargets)];
-    std::unique_ptr<Process> m_app;
+    std::unique_ptr<QuilletApp> m_app;
     HWND m_hDlg = nullptr;
     ScratchFolder m_folder;
 };
@@ -239,12 +197,11 @@ TEST_F(SaveE2E, NothingPickedShowsTheMessage) {
 }
 
 TEST_F(SaveE2E, PickedWindowClosedShowsTheMessage) {
-    Target t = {"SaveGone", {790, 320, 990, 420}, "00FF00"};
-    auto target = std::make_unique<Process>(StartTargetCommand(t));
-    HWND hGone = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (hGone = FindTopLevel(target->Id(), nullptr, t.title)) != nullptr; }));
+    std::vector<std::unique_ptr<Process>> gone;
+    HWND hGone = StartSolidTarget({"SaveGone", {790, 320, 990, 420}, "00FF00"}, gone);
+    ASSERT_NE(hGone, nullptr);
     PickAndCopy(hGone);
-    target.reset();
+    gone.clear();
     ASSERT_FALSE(::IsWindow(hGone));
     Command(IDC_SAVE);
     ExpectNoImageMessage();
@@ -322,7 +279,7 @@ TEST_F(SaveE2E, SaveFromTheTrayWhileHiddenShowsTheDialogAfterwards) {
 
 TEST_F(SaveE2E, SaveDuringAHuntWritesTheFramedWindowAndTheHuntGoesOn) {
     StartHunt();
-    Hover(WindowRect(s_hTargets[1]));
+    HoverAndTick(WindowRect(s_hTargets[1]));
     const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
     ASSERT_EQ(framed.At(0, 0), 0u) << "framed";
     const std::string path = m_folder.File("framed.bmp");
@@ -330,7 +287,7 @@ TEST_F(SaveE2E, SaveDuringAHuntWritesTheFramedWindowAndTheHuntGoesOn) {
     EXPECT_TRUE(WaitFor([&] { return Visible(); }));
     ExpectBmpOf(ReadAll(path), framed);
 
-    Hover(WindowRect(s_hTargets[0]));
+    HoverAndTick(WindowRect(s_hTargets[0]));
     EXPECT_EQ(GrabScreen(WindowRect(s_hTargets[0])).At(0, 0), 0u) << "the hunt goes on";
     PressKey(VK_F3);
     EXPECT_TRUE(WaitFor([&] { return Hint() == kHintCopied; }));

@@ -81,14 +81,11 @@ void MouseButton(DWORD flags) {
 class SkinE2E : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_app.Started());
-        ASSERT_TRUE(e2e::WaitFor([&] {
-            m_hDlg = e2e::FindTopLevel(m_app.Id(), "#32770", "Quillet");
-            return m_hDlg != nullptr && ::IsWindowVisible(m_hDlg);
-        }));
+        ASSERT_TRUE(m_app.Ready());
+        m_hDlg = m_app.Dialog();
     }
 
-    e2e::Process m_app{"\"" + e2e::BinDir() + "Quillet.exe\""};
+    e2e::QuilletApp m_app;
     HWND m_hDlg = nullptr;
 };
 
@@ -123,7 +120,7 @@ TEST_F(SkinE2E, PressAndReleaseShowPressedThenFocusedImage) {
     // With nothing picked yet, Save answers with a message box; once it is closed the focus is back.
     HWND hBox = nullptr;
     ASSERT_TRUE(e2e::WaitFor([&] {
-        for (HWND h : e2e::TopLevelWindows(m_app.Id(), true)) {
+        for (HWND h : e2e::TopLevelWindows(m_app.Proc().Id(), true)) {
             if (h != m_hDlg && ::GetWindow(h, GW_OWNER) == m_hDlg) {
                 hBox = h;
             }
