@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "controls/CGifPicture.h"
 #include "resource.h"
 
@@ -19,19 +20,11 @@ struct GifPictureProbe {
     static HANDLE Thread(const CGifPicture& gif) { return gif.m_hPlayThread; }
 };
 
+using bench::Median;
+using bench::Now;
+using bench::Seconds;
+
 namespace {
-
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    ::QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now() {
-    LARGE_INTEGER t;
-    ::QueryPerformanceCounter(&t);
-    return t;
-}
 
 HGLOBAL CopyToGlobal(const uint8_t* pData, size_t nSize) {
     HGLOBAL hBlock = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
@@ -64,11 +57,6 @@ double DecodeAlone(const std::vector<HGLOBAL>& streams, const std::vector<DWORD>
         std::exit(1);
     }
     return seconds;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double ThreadCpuSeconds(HANDLE hThread) {

@@ -10,30 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "app/CBmpFileWriter.h"
 #include "app/CBmpLayout.h"
+
+using bench::Median;
+using bench::Now;
+using bench::Seconds;
 
 namespace {
 
 constexpr int kWidth = 2560;
 constexpr int kHeight = 1440;
-
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    ::QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now() {
-    LARGE_INTEGER t;
-    ::QueryPerformanceCounter(&t);
-    return t;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // A screen-compatible bitmap with bands of colour, as a window image would be.
 HBITMAP MakeWindowImage() {
