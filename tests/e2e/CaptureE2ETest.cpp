@@ -252,6 +252,39 @@ TEST_F(CaptureE2E, SaysSoWhenF3IsTakenByAnotherProgram) {
     ::UnregisterHotKey(nullptr, 7);
 }
 
+void MouseButton(DWORD flags) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    ::SendInput(1, &in, sizeof in);
+}
+
+// Presses the left button at from, moves the pointer by (dx, dy) in steps, and lets go.
+void Drag(POINT from, int dx, int dy) {
+    MoveCursor(from.x, from.y);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    ::Sleep(200);
+    for (int step = 1; step <= 4; ++step) {
+        MoveCursor(from.x + dx * step / 4, from.y + dy * step / 4);
+        ::Sleep(100);
+    }
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    ::Sleep(300);
+}
+
+TEST_F(CaptureE2E, DraggedByItsClientAreaButNotByAButton) {
+    const RECT before = WindowRect(m_hDlg);
+    Drag(Center(WindowRect(::GetDlgItem(m_hDlg, IDC_USAGE))), 40, 30);
+    const RECT moved = WindowRect(m_hDlg);
+    EXPECT_EQ(moved.left, before.left + 40);
+    EXPECT_EQ(moved.top, before.top + 30);
+
+    Drag(Center(WindowRect(::GetDlgItem(m_hDlg, IDC_CAPTURE))), 60, 0); // let go off the button: no click
+    const RECT after = WindowRect(m_hDlg);
+    EXPECT_TRUE(::EqualRect(&moved, &after));
+    EXPECT_TRUE(Visible());
+}
+
 struct Ending {
     const char* name;
     void (*send)(HWND hDlg);
