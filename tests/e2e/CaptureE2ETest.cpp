@@ -5,7 +5,7 @@
 #include <iterator>
 #include <memory>
 
-#include "E2e.h"
+#include "E2eFixture.h"
 
 using namespace e2e;
 
@@ -46,33 +46,8 @@ bool Clean(const RECT& rc) {
     return BlackEdgePixels(rc) == 0;
 }
 
-class CaptureE2E : public ::testing::Test {
+class CaptureE2E : public QuilletTest<kTargets, std::size(kTargets)> {
 protected:
-    static void SetUpTestSuite() {
-        for (size_t i = 0; i < std::size(kTargets); ++i) {
-            s_hTargets[i] = StartSolidTarget(kTargets[i], s_targets);
-        }
-    }
-    static void TearDownTestSuite() { s_targets.clear(); }
-
-    void SetUp() override {
-        for (HWND h : s_hTargets) {
-            ASSERT_NE(h, nullptr);
-            ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
-        }
-        MoveCursor(300, 600);
-        StartQuillet();
-    }
-    void TearDown() override { m_app.reset(); }
-
-    void StartQuillet() {
-        m_app = std::make_unique<QuilletApp>();
-        ASSERT_TRUE(m_app->Ready());
-        m_hDlg = m_app->Dialog();
-    }
-    void Command(int id) { m_app->Command(id); }
-    std::string Hint() const { return m_app->Hint(); }
-    bool Visible() const { return m_app->Visible(); }
     void StartHunt(int id = IDC_CAPTURE) { ASSERT_TRUE(m_app->StartHunt(id)); }
     // F3 into the desktop; the time until the dialog came back. Waits for the hint that follows it too.
     DWORD PressF3AndWaitForDialog() {
@@ -84,15 +59,7 @@ protected:
         return elapsed;
     }
     static RECT TargetRect(int i) { return WindowRect(s_hTargets[i]); }
-
-    static std::vector<std::unique_ptr<Process>> s_targets;
-    static HWND s_hTargets[3];
-    std::unique_ptr<QuilletApp> m_app;
-    HWND m_hDlg = nullptr;
 };
-
-std::vector<std::unique_ptr<Process>> CaptureE2E::s_targets;
-HWND CaptureE2E::s_hTargets[3] = {};
 
 TEST_F(CaptureE2E, SecondStartEndsSilentlyAndLeavesTheFirstAlone) {
     Process second("\"" + BinDir() + "Quillet.exe\"");

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "SaveTestSupport.h"
-#include "tests/e2e/E2e.h"
+#include "tests/e2e/E2eFixture.h"
 
 using namespace e2e;
 using namespace savetest;
@@ -88,31 +88,12 @@ void ExpectBmpOf(const std::vector<uint8_t>& file, const Image& image) {
     EXPECT_EQ(wrong, 0);
 }
 
-class SaveE2E : public ::testing::Test {
+class SaveE2E : public QuilletTest<kTargets, std::size(kTargets)> {
 protected:
     static void SetUpTestSuite() {
         std::printf("display depth %d: files of %d bits per pixel\n", DisplayDepth(), ExpectedBitCount());
-        for (size_t i = 0; i < std::size(kTargets); ++i) {
-            s_hTargets[i] = StartSolidTarget(kTargets[i], s_targets);
-        }
+        QuilletTest::SetUpTestSuite();
     }
-    static void TearDownTestSuite() { s_targets.clear(); }
-
-    void SetUp() override {
-        for (HWND h : s_hTargets) {
-            ASSERT_NE(h, nullptr);
-            ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
-        }
-        MoveCursor(300, 700);
-        m_app = std::make_unique<QuilletApp>();
-        ASSERT_TRUE(m_app->Ready());
-        m_hDlg = m_app->Dialog();
-    }
-    void TearDown() override { m_app.reset(); }
-
-    void Command(int id) { m_app->Command(id); }
-    std::string Hint() const { return m_app->Hint(); }
-    bool Visible() const { return m_app->Visible(); }
 
     // A visible "#32770" of Quillet's other than the main dialog, owned by hOwner, with this title.
     HWND FindOwned(HWND hOwner, const char* title) const {
@@ -170,15 +151,8 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return Hint() == kNoImage; }));
     }
 
-    static std::vector<std::unique_ptr<Process>> s_targets;
-    static HWND s_hTargets[std::size(kTargets)];
-    std::unique_ptr<QuilletApp> m_app;
-    HWND m_hDlg = nullptr;
     ScratchFolder m_folder;
 };
-
-std::vector<std::unique_ptr<Process>> SaveE2E::s_targets;
-HWND SaveE2E::s_hTargets[std::size(kTargets)] = {};
 
 TEST_F(SaveE2E, WritesThePickedWindowAsBmp) {
     const Image screen = GrabScreen(WindowRect(s_hTargets[0]));
