@@ -1,5 +1,5 @@
-# Shared set-up for scripts/run, scripts/test and scripts/fuzz: Debian packages, a private Wine prefix,
-# an X display, and cleanup of exactly what was started here. Source it; it defines functions only.
+# Shared set-up for scripts/run, scripts/test, scripts/at-depth and scripts/fuzz: Debian packages, a private Wine
+# prefix, an X display, and cleanup of exactly what was started here. Source it; it defines functions only.
 
 QUILLET_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUILLET_STATE=${QUILLET_STATE:-$QUILLET_ROOT/build}
@@ -7,7 +7,18 @@ QUILLET_PACKAGES=(cmake make clang libclang-rt-14-dev googletest python3
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
     wine wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-zenhei)
 
+# Settings only Wine's own commands run with (see with_wine_locale): Wine takes code page 936 from the locale's
+# name, while every other tool would merely complain about a locale glibc may not have.
+quillet_wine_locale=(LC_ALL=zh_CN.UTF-8)
+
+# The prefix set-up: its steps, in order, and its version. Each step is a function run with WINEPREFIX set and its
+# output going to the set-up log. Bump the version whenever the steps change: an existing prefix, and every
+# per-depth copy of it, is then set up afresh.
+QUILLET_PREFIX_VERSION=2
+quillet_prefix_steps=(prefix_boot prefix_virtual_desktop prefix_cjk_font)
+
 quillet_started_pids=()
+quillet_desktop_pid=
 
 log() { printf '[quillet] %s\n' "$*" >&2; }
 
@@ -17,70 +28,174 @@ ensure_packages() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            log "missing Debian packages, and neither root nor sudo here to install them; as root, run:"
+            log "  apt-get install --no-install-recommends ${missing[*]}"
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     log "installing Debian packages: ${missing[*]}"
-    local sudo=
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo apt-get update -qq >"$QUILLET_STATE/apt.log" 2>&1 || true
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" \
-        >>"$QUILLET_STATE/apt.log" 2>&1 || { log "apt-get failed, see $QUILLET_STATE/apt.log"; return 1; }
+    local apt_log=$QUILLET_STATE/apt.log
+    if ! "${sudo[@]}" apt-get update -qq >"$apt_log" 2>&1; then
+        log "apt-get update failed (see $apt_log); installing from the package lists at hand"
+    fi
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+        >>"$apt_log" 2>&1 || { log "apt-get install failed, see $apt_log"; return 1; }
 }
 
-# start_xvfb DEPTH: a private X server on a free display number; sets DISPLAY.
-start_xvfb() {
-    local depth=${1:-24} n=90
-    while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 "1024x768x$depth" -nolisten tcp >"$QUILLET_STATE/xvfb-$n.log" 2>&1 &
-    quillet_started_pids+=($!)
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do
-        [ -e /tmp/.X11-unix/X$n ] && return 0
-        sleep 0.1
+# xvfb_serves PID N: the X server process PID is alive and is the one listening on display :N.
+xvfb_serves() {
+    local pid=$1 n=$2 inode
+    kill -0 "$pid" 2>/dev/null || return 1
+    for inode in $(awk -v path="/tmp/.X11-unix/X$n" '$8 == path { print $7 }' /proc/net/unix); do
+        find "/proc/$pid/fd" -lname "socket:\[$inode\]" 2>/dev/null | grep -q . && return 0
     done
-    log "Xvfb did not start on :$n"
     return 1
 }
 
-# wine_env PREFIX: the environment every Wine process of ours runs in.
-wine_env() {
-    export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    # Wine needs no glibc locale for this: it only takes code page 936 from the name.
-    { export LC_ALL=zh_CN.UTF-8; } 2>/dev/null
+# start_xvfb DEPTH: a private X server on a display number it picks itself; sets DISPLAY.
+start_xvfb() {
+    local depth=${1:-24} numfile pid n=
+    numfile=$(mktemp)
+    # -displayfd: the server takes a free display and writes its number once it accepts connections.
+    Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp 3>"$numfile" >"$QUILLET_STATE/xvfb-$$.log" 2>&1 &
+    pid=$!
+    quillet_started_pids+=("$pid")
+    for _ in $(seq 100); do
+        n=$(sed -n 's/^\([0-9][0-9]*\)$/\1/p' "$numfile")
+        [ -n "$n" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$numfile"
+    if [ -z "$n" ] || ! xvfb_serves "$pid" "$n" || ! xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        log "Xvfb did not start (see $QUILLET_STATE/xvfb-$$.log)"
+        return 1
+    fi
+    mv "$QUILLET_STATE/xvfb-$$.log" "$QUILLET_STATE/xvfb-$n.log"
+    export DISPLAY=":$n"
 }
 
-# ensure_prefix PREFIX: a 64-bit prefix whose processes all run in one virtual desktop (it has a taskbar and a
-# notification area), with the CJK font standing in for the dialogs' "宋体".
+# wine_env PREFIX: the environment every Wine process of ours runs in, besides quillet_wine_locale.
+wine_env() {
+    export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# with_wine_locale COMMAND [ARGS...]: runs a Wine command (wine, wineboot, wineserver, or CTest of the Windows
+# build) with the settings Wine needs.
+with_wine_locale() {
+    env "${quillet_wine_locale[@]}" "$@"
+}
+
+# wineserver_running PREFIX: a wineserver of PREFIX is alive. It keeps its working directory in a server folder
+# named after the prefix's device and inode (under /tmp, where exactly depends on the system).
+wineserver_running() {
+    [ -d "$1" ] || return 1
+    local name p
+    name=$(printf 'server-%x-%x' "$(stat -c %d "$1")" "$(stat -c %i "$1")")
+    for p in /proc/[0-9]*; do
+        case $(readlink "$p/exe" 2>/dev/null) in */wineserver*) ;; *) continue ;; esac
+        [ "$(basename "$(readlink "$p/cwd" 2>/dev/null)")" = "$name" ] && return 0
+    done
+    return 1
+}
+
+prefix_ready() {
+    [ "$(cat "$1/.quillet-ready" 2>/dev/null)" = "$QUILLET_PREFIX_VERSION" ]
+}
+
+prefix_boot() {
+    with_wine_locale wineboot -i
+}
+
+# Every process of the prefix runs in one virtual desktop, which has a taskbar and a notification area.
+prefix_virtual_desktop() {
+    with_wine_locale wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+    with_wine_locale wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
+}
+
+# The CJK font stands in for the dialogs' "宋体".
+prefix_cjk_font() {
+    local face
+    for face in "宋体" SimSun "新宋体" NSimSun; do
+        with_wine_locale wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+            /v "$face" /d "WenQuanYi Zen Hei" /f || return 1
+    done
+}
+
+# ensure_prefix PREFIX: a 64-bit prefix set up by the current version of the steps above; sets the Wine
+# environment for it.
 ensure_prefix() {
-    local prefix=$1
+    local prefix=$1 step
     wine_env "$prefix"
-    [ -f "$prefix/.quillet-ready" ] && return 0
-    log "creating Wine prefix $prefix (once)"
+    prefix_ready "$prefix" && return 0
+    local setup_log=$QUILLET_STATE/prefix-setup.log
+    if [ -d "$prefix" ]; then
+        log "setting up the Wine prefix $prefix again (its set-up is out of date)"
+        # Only this prefix's own server: it must not keep a prefix that is being replaced.
+        wineserver_running "$prefix" && { wineserver -k >/dev/null 2>&1 || true; }
+    else
+        log "creating Wine prefix $prefix (once)"
+    fi
     rm -rf "$prefix"
     mkdir -p "$prefix"
-    wineboot -i >"$QUILLET_STATE/wineboot.log" 2>&1
-    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >>"$QUILLET_STATE/wineboot.log" 2>&1
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >>"$QUILLET_STATE/wineboot.log" 2>&1
-    for face in "宋体" SimSun "新宋体" NSimSun; do
-        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" \
-            /d "WenQuanYi Zen Hei" /f >>"$QUILLET_STATE/wineboot.log" 2>&1
+    : >"$setup_log"
+    for step in "${quillet_prefix_steps[@]}"; do
+        "$step" >>"$setup_log" 2>&1 || { log "prefix set-up step $step failed, see $setup_log"; return 1; }
     done
     wineserver -w
-    touch "$prefix/.quillet-ready"
+    echo "$QUILLET_PREFIX_VERSION" >"$prefix/.quillet-ready"
+}
+
+# ensure_depth_prefix DEPTH: a copy of the main prefix for a display of another depth (a Wine session keeps the
+# depth it started with). Copied only while no wineserver of the main prefix runs, so that the registry files are
+# complete.
+ensure_depth_prefix() {
+    local source=$QUILLET_STATE/wine copy=$QUILLET_STATE/wine-$1
+    prefix_ready "$copy" && return 0
+    ensure_prefix "$source"
+    if wineserver_running "$source"; then
+        log "cannot copy $source for depth $1 while its wineserver runs; stop it (WINEPREFIX=$source wineserver -k)"
+        return 1
+    fi
+    log "copying the Wine prefix for depth $1"
+    rm -rf "$copy"
+    cp -a "$source" "$copy"
 }
 
 # Keep one wineserver alive for the whole run, so that each test process starts fast.
 start_wineserver() {
-    wineserver -p >/dev/null 2>&1
+    with_wine_locale wineserver -p >/dev/null 2>&1
+}
+
+# desktop_of_prefix: the PID of the process that shows this prefix's Wine desktop on DISPLAY (Wine starts it
+# as a process of its own), or nothing. Another prefix's desktop on the same display does not count.
+desktop_of_prefix() {
+    local w pid
+    for w in $(xdotool search --name 'Wine desktop' 2>/dev/null); do
+        pid=$(xdotool getwindowpid "$w" 2>/dev/null) || continue
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+            echo "$pid"
+            return 0
+        fi
+    done
+    return 1
 }
 
 # Starts the virtual desktop and Wine's background services from here, with their output going to a file:
-# started by a test instead, they would inherit CTest's pipe to that test and keep it open for ever.
+# started by a test instead, they would inherit CTest's pipe to that test and keep it open for ever. Sets
+# quillet_desktop_pid.
 warm_up_wine() {
-    wine explorer.exe /desktop=Default,1024x768 >"$QUILLET_STATE/wine-desktop.log" 2>&1 &
+    with_wine_locale wine explorer.exe /desktop=Default,1024x768 >"$QUILLET_STATE/wine-desktop.log" 2>&1 &
+    quillet_started_pids+=($!)
     for _ in $(seq 150); do
-        xdotool search --name 'Wine desktop' >/dev/null 2>&1 && return 0
+        quillet_desktop_pid=$(desktop_of_prefix) && return 0
         sleep 0.2
     done
-    log "the Wine desktop did not appear"
+    log "the Wine desktop did not appear (see $QUILLET_STATE/wine-desktop.log)"
     return 1
 }
 
@@ -90,7 +205,8 @@ cleanup() {
     quillet_started_pids=()
 }
 
-# build_tree DIR TOOLCHAIN|native [cmake args...]
+# build_tree DIR TOOLCHAIN|native [cmake args...]: the whole build output stays in DIR.build.log; warnings are
+# shown, and the log's end when the build fails.
 build_tree() {
     local dir=$1 kind=$2
     shift 2
@@ -101,7 +217,10 @@ build_tree() {
         args+=(-DCMAKE_TOOLCHAIN_FILE="$QUILLET_ROOT/cmake/$kind.cmake")
     fi
     cmake "${args[@]}" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log" >&2; return 1; }
-    # A clean build prints nothing for grep to find; that must not count as a failure under pipefail.
-    cmake --build "$dir" -j "$(nproc)" 2>&1 | { grep -E 'error|warning|Error' >&2 || true; }
-    return "${PIPESTATUS[0]}"
+    if ! cmake --build "$dir" -j "$(nproc)" >"$dir.build.log" 2>&1; then
+        log "build of $dir failed; the end of $dir.build.log:"
+        tail -n 60 "$dir.build.log" >&2
+        return 1
+    fi
+    grep -E 'warning' "$dir.build.log" >&2 || true
 }
