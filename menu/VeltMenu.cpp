@@ -123,13 +123,26 @@ HWND VeltMenu::GetReferenceWindow() {
     return (pMain != nullptr && pMain->m_hWnd != nullptr) ? pMain->m_hWnd : ::GetDesktopWindow();
 }
 
-void VeltMenu::AlignAccelerators() {
+void VeltMenu::CreateMenuFont(CFont* pFont) {
     NONCLIENTMETRICSA metrics{};
     // The record as it was before Vista's padded border width, which every version accepts.
     metrics.cbSize = offsetof(NONCLIENTMETRICSA, iPaddedBorderWidth);
     ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+    pFont->CreateFontIndirect(&metrics.lfMenuFont);
+}
+
+HBITMAP VeltMenu::GetItemCheckedBitmap(const DRAWITEMSTRUCT* lpDIS) {
+    MENUITEMINFOA info{};
+    // The record without the item bitmap, which every version accepts.
+    info.cbSize = offsetof(MENUITEMINFOA, hbmpItem);
+    info.fMask = MIIM_CHECKMARKS;
+    ::GetMenuItemInfoA(reinterpret_cast<HMENU>(lpDIS->hwndItem), lpDIS->itemID, FALSE, &info);
+    return info.hbmpChecked;
+}
+
+void VeltMenu::AlignAccelerators() {
     CFont font;
-    font.CreateFontIndirect(&metrics.lfMenuFont);
+    CreateMenuFont(&font);
     CWindowDC dc(GetReferenceWindow());
     CScopedSelect selectFont(dc, font);
 

@@ -1,6 +1,8 @@
 // VeltMenu: a menu whose items are all owner-drawn from records of their own (VeltMenuData), with pictures
 // from one class-wide image store keyed by command id, drawn in a classic or an XP-like flat style.
-// Its members live in files by concern: VeltMenu.cpp (items), VeltMenuEffects.cpp, VeltMenuStyle.cpp.
+// Its members live in files by concern: VeltMenu.cpp (items), VeltMenuToolbar.cpp (pictures and the store),
+// VeltMenuClassicDraw.cpp (measuring, the style choice, classic drawing), VeltMenuXpDraw.cpp,
+// VeltMenuEffects.cpp, VeltMenuStyle.cpp.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +12,7 @@
 
 #include "framework/CBitmap.h"
 #include "framework/CDC.h"
+#include "framework/CFont.h"
 #include "framework/CImageList.h"
 #include "framework/CMenu.h"
 #include "menu/MenuTemplateReader.h"
@@ -45,6 +48,32 @@ public:
                                     std::vector<UINT>& visitedPositions);
     // The first image of the shared store recorded for the command, or -1.
     static int FindSharedImage(UINT commandId);
+
+    // Toolbar pictures and the shared image store.
+
+    // LoadToolbar for every id, even after a failure; TRUE when all succeeded (and for none).
+    BOOL LoadToolbars(const UINT* ids, int count);
+    // Gives the items of this menu and its popups the pictures of toolbar resource nID (RT_TOOLBAR, with
+    // the bitmap resource of the same id); FALSE when either cannot be read.
+    BOOL LoadToolbar(UINT nID);
+    // Every item with the command gets the picture at sourceIndex of source; the result of re-applying the
+    // first item to the system (FALSE when the command is nowhere in the menu).
+    BOOL SetItemImage(UINT commandId, CImageList* source, int sourceIndex);
+    // Stores the picture under the command (in place when it has one), with its variant group under the XP
+    // style; its index in the store, or -1 when the picture cannot be taken from source.
+    static int AddSharedImage(CImageList* source, int sourceIndex, UINT commandId);
+    // Whether image index of the store is followed by its faded, shadow and shaded variants.
+    static BOOL HasImageVariants(int index);
+
+    // Measuring and drawing, for the system's owner-draw requests.
+
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) override;
+    // A palette display gets the classic style; otherwise IsXpDrawStyle decides.
+    void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
+    // Three-dimensional: a picture box raised when selected and sunken when checked.
+    void DrawItemClassic(LPDRAWITEMSTRUCT lpDIS);
+    // Flat, with a picture column; clears ODS_SELECTED in lpDIS->itemState of a grayed item.
+    void DrawItemXp(LPDRAWITEMSTRUCT lpDIS);
 
     // Bitmap effects for menu images.
 
@@ -105,6 +134,10 @@ private:
     void MakeTopLevelStrings();
     // The window whose device context measures and composes: the main window, else the desktop.
     static HWND GetReferenceWindow();
+    // The system's menu font.
+    static void CreateMenuFont(CFont* pFont);
+    // The checked-state bitmap the item has of its own, or null.
+    static HBITMAP GetItemCheckedBitmap(const DRAWITEMSTRUCT* lpDIS);
 
     static int s_themeKnown;
     static int s_themeClassic;

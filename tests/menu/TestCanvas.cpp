@@ -53,3 +53,47 @@ int TestCanvas::CountGdiObjects() {
     }
     return count;
 }
+
+std::vector<COLORREF> TestCanvas::Pixels() const {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = m_width;
+    info.bmiHeader.biHeight = -m_height; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<RGBQUAD> bits(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
+    // GetDIBits wants the bitmap out of every DC.
+    HGDIOBJ hBitmap = ::SelectObject(m_dc, m_hOldBitmap);
+    ::GetDIBits(m_dc, static_cast<HBITMAP>(hBitmap), 0, static_cast<UINT>(m_height), bits.data(), &info,
+                DIB_RGB_COLORS);
+    ::SelectObject(m_dc, hBitmap);
+    std::vector<COLORREF> pixels;
+    pixels.reserve(bits.size());
+    for (const RGBQUAD& q : bits) {
+        pixels.push_back(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue));
+    }
+    return pixels;
+}
+
+std::set<std::pair<int, int>> TestCanvas::TickPixels(int x, int y, bool bShort) {
+    const int firstRow[] = {2, 3, 4, 3, 2, 1, 0};
+    std::set<std::pair<int, int>> pixels;
+    for (int k = 0; k < 7; ++k) {
+        for (int r = 0; r < (bShort ? 2 : 3); ++r) {
+            pixels.insert({x + k, y + firstRow[k] + r});
+        }
+    }
+    return pixels;
+}
+
+TestSysColors::TestSysColors(std::vector<int> indexes, std::vector<COLORREF> colors)
+    : m_indexes(std::move(indexes)) {
+    for (int index : m_indexes) {
+        m_saved.push_back(::GetSysColor(index));
+    }
+    ::SetSysColors(static_cast<int>(m_indexes.size()), m_indexes.data(), colors.data());
+}
+
+TestSysColors::~TestSysColors() {
+    ::SetSysColors(static_cast<int>(m_indexes.size()), m_indexes.data(), m_saved.data());
+}

@@ -254,23 +254,12 @@ std::set<std::pair<int, int>> PaintedPixels(TestCanvas& canvas, COLORREF crBack)
     return painted;
 }
 
-std::set<std::pair<int, int>> TickPixels(int x, int y, bool bShort) {
-    const int firstRow[] = {2, 3, 4, 3, 2, 1, 0};
-    std::set<std::pair<int, int>> pixels;
-    for (int k = 0; k < 7; ++k) {
-        for (int r = 0; r < (bShort ? 2 : 3); ++r) {
-            pixels.insert({x + k, y + firstRow[k] + r});
-        }
-    }
-    return pixels;
-}
-
 TEST_F(MenuEffects, CheckTickPixelForPixel) {
     for (bool bShort : {false, true}) {
         TestCanvas canvas(12, 12, kWhite);
         VeltMenu::DrawCheckTick(canvas.DC(), 2, 3, kBlue, bShort);
-        EXPECT_EQ(PaintedPixels(canvas, kWhite), TickPixels(2, 3, bShort)) << bShort;
-        for (const auto& [px, py] : TickPixels(2, 3, bShort)) {
+        EXPECT_EQ(PaintedPixels(canvas, kWhite), TestCanvas::TickPixels(2, 3, bShort)) << bShort;
+        for (const auto& [px, py] : TestCanvas::TickPixels(2, 3, bShort)) {
             EXPECT_EQ(canvas.Pixel(px, py), kBlue);
         }
     }
@@ -322,7 +311,7 @@ TEST_F(MenuEffects, ClassicCheckBoxPixelForPixel) {
         }
         TestCanvas canvas(20, 18, kMagenta);
         EXPECT_TRUE(VeltMenu::DrawClassicCheckBox(canvas.DC(), &rc, c.bSelected, nullptr));
-        const std::set<std::pair<int, int>> tick = TickPixels(rc.left + 4, rc.top + 4, false);
+        const std::set<std::pair<int, int>> tick = TestCanvas::TickPixels(rc.left + 4, rc.top + 4, false);
         for (int y = 0; y < canvas.Height(); ++y) {
             for (int x = 0; x < canvas.Width(); ++x) {
                 COLORREF expected = crBox;
@@ -370,7 +359,7 @@ TEST_F(MenuEffects, XpCheckBoxPixelForPixel) {
         TestCanvas canvas(24, 24, kMagenta);
         EXPECT_TRUE(VeltMenu::DrawXpCheckBox(canvas.DC(), &c.rc, nullptr, crHighlight, c.bSelected));
         const COLORREF crFill = VeltMenu::LightenColor(crHighlight, c.bSelected ? 0.55 : 0.85);
-        const std::set<std::pair<int, int>> tick = TickPixels(c.glyphX, c.glyphY, true);
+        const std::set<std::pair<int, int>> tick = TestCanvas::TickPixels(c.glyphX, c.glyphY, true);
         for (int y = 0; y < canvas.Height(); ++y) {
             for (int x = 0; x < canvas.Width(); ++x) {
                 COLORREF expected = kMagenta;

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the test bitmaps of the menu tests: a 16-colour strip of five 16 x 15 cells (black, grey, silver,
-white, red) and a 24-bit strip of two cells (silver, and a near-silver that must stay)."""
+white, red), a 24-bit strip of two cells (silver, and a near-silver that must stay), and for the toolbar
+tests a 16-colour strip of four 16 x 15 cells (red, green, blue, yellow) and one of three 20 x 18 cells
+(red, green, blue)."""
 import struct
 import sys
 from pathlib import Path
@@ -28,6 +30,14 @@ def sixteen_colours():
     return bmp(16 * len(cells), 15, 4, VGA, [packed] * 15)
 
 
+def cells(width, height, indices):
+    row = []
+    for cell in indices:
+        row += [cell] * width
+    packed = bytes((row[i] << 4) | row[i + 1] for i in range(0, len(row), 2))
+    return bmp(width * len(indices), height, 4, VGA, [packed] * height)
+
+
 def true_colour():
     cells = [(192, 192, 192), (191, 192, 192)]
     row = b''.join(struct.pack('<BBB', b, g, r) * 16 for r, g, b in cells)
@@ -38,3 +48,5 @@ if __name__ == '__main__':
     out = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).parent)
     (out / 'sixteen.bmp').write_bytes(sixteen_colours())
     (out / 'truecolour.bmp').write_bytes(true_colour())
+    (out / 'toolbar_cells.bmp').write_bytes(cells(16, 15, [9, 10, 12, 11]))
+    (out / 'toolbar_wide.bmp').write_bytes(cells(20, 18, [9, 10, 12]))
