@@ -33,12 +33,18 @@ BOOL CFrameWnd::Create(const char* lpszClassName, const char* lpszWindowName, DW
                        CWnd* pParentWnd, DWORD dwExStyle) {
     const char* cls = lpszClassName ? lpszClassName : DefaultFrameClass();
     const bool useDefault = rect.left == CW_USEDEFAULT;
-    return CreateEx(dwExStyle, cls, lpszWindowName, dwStyle, rect.left, rect.top,
-                    useDefault ? CW_USEDEFAULT : rect.right - rect.left,
-                    useDefault ? CW_USEDEFAULT : rect.bottom - rect.top,
-                    pParentWnd ? pParentWnd->m_hWnd : nullptr, nullptr);
+    m_bCreating = true;
+    const BOOL created = CreateEx(dwExStyle, cls, lpszWindowName, dwStyle, rect.left, rect.top,
+                                  useDefault ? CW_USEDEFAULT : rect.right - rect.left,
+                                  useDefault ? CW_USEDEFAULT : rect.bottom - rect.top,
+                                  pParentWnd ? pParentWnd->m_hWnd : nullptr, nullptr);
+    m_bCreating = false;
+    return created;
 }
 
 void CFrameWnd::PostNcDestroy() {
-    delete this;
+    // A window refused during its creation is destroyed before Create returns: the caller then deletes.
+    if (!m_bCreating) {
+        delete this;
+    }
 }

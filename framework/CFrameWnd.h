@@ -1,5 +1,6 @@
 // CFrameWnd: a top-level window of the framework's own class. Frame windows are made with new and
-// free their own object when their window is destroyed (WM_CLOSE is enough to be rid of one).
+// free their own object when their window is destroyed (WM_CLOSE is enough to be rid of one). When
+// Create fails, the object is still the caller's to delete, whether or not a window was made meanwhile.
 #pragma once
 
 #include "framework/CWnd.h"
@@ -16,4 +17,7 @@ public:
 
 protected:
     void PostNcDestroy() override;
+
+private:
+    bool m_bCreating = false;
 };

@@ -189,4 +189,29 @@ TEST(HandleMap, SubclassedControlIsReleasedWhenItsWindowDies) {
     EXPECT_EQ(CWnd::FromHandlePermanent(hChild), nullptr);
 }
 
+// A frame whose window refuses to be created; it counts its destructions.
+class RefusingFrame : public CFrameWnd {
+    DECLARE_MESSAGE_MAP()
+public:
+    ~RefusingFrame() override { ++s_destroyed; }
+    int OnCreate(LPCREATESTRUCT) { return -1; }
+    static int s_destroyed;
+};
+int RefusingFrame::s_destroyed = 0;
+
+BEGIN_MESSAGE_MAP(RefusingFrame, CFrameWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(SelfDeletingFrame, StaysTheCallersWhenItsCreationFails) {
+    RefusingFrame::s_destroyed = 0;
+    auto* pFrame = new RefusingFrame;
+    EXPECT_FALSE(pFrame->Create(nullptr, "refused"));
+    // The window existed for a moment and was destroyed, but the object was not freed with it.
+    EXPECT_EQ(RefusingFrame::s_destroyed, 0);
+    EXPECT_EQ(pFrame->m_hWnd, nullptr);
+    delete pFrame;
+    EXPECT_EQ(RefusingFrame::s_destroyed, 1);
+}
+
 } // namespace
