@@ -90,3 +90,7 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect
 void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}
 
 void CMenu::MeasureItem(LPMEASUREITEMSTRUCT) {}
+
+bool CMenu::OnMenuChar(wchar_t, UINT, LRESULT*) {
+    return false;
+}

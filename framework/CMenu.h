@@ -50,6 +50,9 @@ public:
 
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    // A character key pressed while this popup is open (WM_MENUCHAR, nFlags MF_POPUP or MF_SYSMENU): true
+    // with the answer in *pResult, or false for the window's default answer.
+    virtual bool OnMenuChar(wchar_t ch, UINT nFlags, LRESULT* pResult);
 
     HMENU GetSafeHmenu() const { return m_hMenu; }
     operator HMENU() const { return m_hMenu; }

@@ -209,6 +209,11 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             return true;
         }
         break;
+    case WM_MENUCHAR:
+        if (ReflectMenuChar(wParam, lParam, pResult)) {
+            return true;
+        }
+        break;
     default:
         if (IsCtlColorMessage(message)) {
             if (!ReflectToChild(message, wParam, lParam, pResult)) {
@@ -290,6 +295,25 @@ bool CWnd::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
     }
     CWnd* pChild = FromHandlePermanent(hChild);
     return pChild != nullptr && pChild != this && pChild->OnChildNotify(message, wParam, lParam, pResult);
+}
+
+bool CWnd::ReflectMenuChar(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    CMenu* pMenu = CMenu::FromHandlePermanent(reinterpret_cast<HMENU>(lParam));
+    if (pMenu == nullptr) {
+        return false;
+    }
+    const WORD code = LOWORD(wParam);
+    wchar_t ch = static_cast<wchar_t>(code);
+    if (!::IsWindowUnicode(m_hWnd)) {
+        // An ANSI window gets the key in the ANSI code page: one byte, or a lead byte and a trail byte.
+        const bool doubleByte = code > 0xFF;
+        const char bytes[2] = {static_cast<char>(doubleByte ? HIBYTE(code) : LOBYTE(code)),
+                               static_cast<char>(LOBYTE(code))};
+        if (::MultiByteToWideChar(CP_ACP, 0, bytes, doubleByte ? 2 : 1, &ch, 1) != 1) {
+            return false;
+        }
+    }
+    return pMenu->OnMenuChar(ch, HIWORD(wParam), pResult);
 }
 
 bool CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {

@@ -146,6 +146,8 @@ public:
 protected:
     // Hands owner-draw requests and colour requests to the child's (or the menu's) object first.
     bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Hands a menu key to the object of the popup it was pressed in.
+    bool ReflectMenuChar(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Takes the next window this thread creates as this object's (used by CreateEx and dialogs).
     void HookWindowCreate();
     static bool UnhookWindowCreate();

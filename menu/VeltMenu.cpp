@@ -9,6 +9,7 @@
 #include "framework/CWinApp.h"
 #include "framework/CWindowDC.h"
 #include "framework/CWnd.h"
+#include "menu/MenuMnemonic.h"
 
 IMPLEMENT_DYNAMIC(VeltMenu, CMenu)
 
@@ -235,4 +236,20 @@ BOOL VeltMenu::DestroyMenu() {
     m_popupHandles.clear();
     m_items.clear();
     return CMenu::DestroyMenu();
+}
+
+bool VeltMenu::OnMenuChar(wchar_t ch, UINT, LRESULT* pResult) {
+    const auto upper = [](wchar_t c) {
+        return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(c))));
+    };
+    for (size_t position = 0; position < m_items.size(); ++position) {
+        const VeltMenuData& item = *m_items[position];
+        // A separator keeps the text its template gave it, but never shows it.
+        const wchar_t mnemonic = (item.m_flags & MF_SEPARATOR) ? 0 : MenuMnemonic::Of(item.GetText());
+        if (mnemonic != 0 && upper(mnemonic) == upper(ch)) {
+            *pResult = MAKELRESULT(position, MNC_EXECUTE);
+            return true;
+        }
+    }
+    return false;
 }

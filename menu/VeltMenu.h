@@ -41,6 +41,9 @@ public:
     BOOL AppendItem(const wchar_t* text, UINT flags, UINT_PTR commandId);
     // Pads the text before each item's tab so that all accelerator texts start at one column.
     void AlignAccelerators();
+    // A key pressed while this popup is open: the first item whose mnemonic is that letter, ignoring
+    // case, is chosen (MNC_EXECUTE in *pResult). The system cannot match owner-drawn items by itself.
+    bool OnMenuChar(wchar_t ch, UINT nFlags, LRESULT* pResult) override;
     // Depth first: the menu holding the first item with the command and its position, or null and -1.
     VeltMenu* FindMenuOfCommand(UINT commandId, int* pPos);
     // The same search passing over the (menu, position) pairs listed in the two parallel lists.
