@@ -38,14 +38,18 @@ const char* const CCaptureDlg::kHintHotKeyTaken = "F3键已被其他程序占用
 const char* const CCaptureDlg::kHintNoImageToSave = "没有找到选中图像，请在抓图后，按F3键完成抓图!";
 const char* const CCaptureDlg::kHintSaved = "位图保存成功!";
 const char* const CCaptureDlg::kHintSaveFailed = "位图保存失败!";
+const char* const CCaptureDlg::kTrayTip = "Quillet V1.0";
+const char* const CCaptureDlg::kTrayIconFailed = "错误：创建系统图标失败！";
 
 BEGIN_MESSAGE_MAP(CCaptureDlg, CDialog)
+ON_MESSAGE(WM_TRAYNOTIFY, OnTrayNotify)
 ON_MESSAGE(WM_HOTKEY, OnHotKey)
 ON_WM_SYSCOMMAND()
 ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
 ON_COMMAND(IDC_CAPTURE, OnCapture)
 ON_COMMAND(ID_TRAY_SHOWHIDE, OnShowHide)
+ON_COMMAND(ID_TRAY_EXIT, OnTrayExit)
 ON_WM_LBUTTONDOWN()
 ON_WM_TIMER()
 ON_COMMAND(IDC_HIDE, OnShowHide)
@@ -85,7 +89,10 @@ BOOL CCaptureDlg::OnInitDialog() {
     SetIcon(m_hAppIcon, TRUE);
     SetIcon(m_hAppIcon, FALSE);
 
-    // The notification-area icon is added here, before the buttons are skinned.
+    if (!m_trayIcon.AddAnimatedIcon(this, IDR_TRAYMENU, kTrayTip, &m_hAppIcon, 1, 1000, WM_TRAYNOTIFY)) {
+        AfxMessageBox(kTrayIconFailed, MB_ICONERROR);
+        return -1;
+    }
 
     m_btnCapture.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
     m_btnSave.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
@@ -273,6 +280,15 @@ BOOL CALLBACK CCaptureDlg::TrayChildEnumProc(HWND hWnd, LPARAM lParam) {
         return FALSE;
     }
     return TRUE;
+}
+
+LRESULT CCaptureDlg::OnTrayNotify(WPARAM wParam, LPARAM lParam) {
+    return m_trayIcon.HandleNotification(wParam, lParam);
+}
+
+void CCaptureDlg::OnTrayExit() {
+    m_trayIcon.DeleteIcon();
+    SendMessage(WM_CLOSE, 0, 0);
 }
 
 void CCaptureDlg::OnShowHide() {

@@ -7,6 +7,7 @@
 
 #include "controls/CSkinButton.h"
 #include "framework/Afx.h"
+#include "tray/CTrayNotifyIcon.h"
 
 #define WM_TRAYNOTIFY (WM_USER + 100)
 #define ID_HOTKEY_CAPTURE (WM_USER + 101)
@@ -33,17 +34,21 @@ public:
     static const char* const kHintNoImageToSave;
     static const char* const kHintSaved;
     static const char* const kHintSaveFailed;
+    static const char* const kTrayTip;
+    static const char* const kTrayIconFailed;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
+    LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnCapture();
     void OnShowHide();
+    void OnTrayExit();
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnTimer(UINT_PTR nIDEvent);
     void OnSave();
@@ -66,6 +71,7 @@ protected:
     CSkinButton m_btnAbout;
     std::string m_strUsage;
     HICON m_hAppIcon = nullptr;
+    CTrayNotifyIcon m_trayIcon;
     HWND m_hPickedWnd = nullptr;
     BOOL m_bHunting = FALSE;
 };

@@ -1,5 +1,7 @@
 #include "E2e.h"
 
+#include <shellapi.h>
+
 namespace e2e {
 
 Process::Process(const std::string& commandLine) {
@@ -269,6 +271,47 @@ void HoverAndTick(const RECT& rc) {
     const POINT c = Center(rc);
     MoveCursor(c.x, c.y);
     ::Sleep(800);
+}
+
+POINT TrayIconPoint() {
+    // The first icon's 16 x 16 cell starts at (1006, 750) in the 1024 x 768 desktop.
+    return POINT{1014, 758};
+}
+
+namespace {
+
+NOTIFYICONDATAA TrayRecord(HWND hWnd, UINT uID) {
+    NOTIFYICONDATAA nid{};
+    nid.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    nid.hWnd = hWnd;
+    nid.uID = uID;
+    return nid;
+}
+
+} // namespace
+
+bool TrayHasIcon(HWND hWnd, UINT uID) {
+    NOTIFYICONDATAA nid = TrayRecord(hWnd, uID);
+    return ::Shell_NotifyIconA(NIM_MODIFY, &nid) != FALSE;
+}
+
+bool TrayAddRaw(HWND hWnd, UINT uID, const char* tip) {
+    NOTIFYICONDATAA nid = TrayRecord(hWnd, uID);
+    nid.uFlags = NIF_ICON | NIF_TIP;
+    nid.hIcon = ::LoadIconA(nullptr, MAKEINTRESOURCEA(32512)); // IDI_APPLICATION
+    ::lstrcpynA(nid.szTip, tip, sizeof nid.szTip);
+    return ::Shell_NotifyIconA(NIM_ADD, &nid) != FALSE;
+}
+
+bool TrayDeleteRaw(HWND hWnd, UINT uID) {
+    NOTIFYICONDATAA nid = TrayRecord(hWnd, uID);
+    return ::Shell_NotifyIconA(NIM_DELETE, &nid) != FALSE;
+}
+
+bool XdoTool(const std::string& args) {
+    Process xdotool("/usr/bin/xdotool " + args);
+    DWORD code = 1;
+    return xdotool.Started() && xdotool.WaitExit(10000, &code) && code == 0;
 }
 
 } // namespace e2e

@@ -104,4 +104,15 @@ void ClearClipboard();
 int BlackEdgePixels(const RECT& rc);
 int EdgePixelCount(const RECT& rc);
 
+// The notification area of the Wine desktop: where the first icon is, and the shell's answers.
+POINT TrayIconPoint();
+// Whether the shell has the icon (hWnd, uID): a modification with nothing to change succeeds only then.
+bool TrayHasIcon(HWND hWnd, UINT uID);
+// An icon added or deleted straight through the shell.
+bool TrayAddRaw(HWND hWnd, UINT uID, const char* tip = "");
+bool TrayDeleteRaw(HWND hWnd, UINT uID);
+
+// Runs xdotool with these arguments on the X display and waits for it: real pointer and key events.
+bool XdoTool(const std::string& args);
+
 } // namespace e2e

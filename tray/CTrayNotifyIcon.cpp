@@ -1,0 +1,148 @@
+#include "tray/CTrayNotifyIcon.h"
+
+#include <cstring>
+#include <string>
+
+#include "framework/CMenu.h"
+#include "framework/CWinApp.h"
+#include "framework/CWnd.h"
+#include "menu/VeltMenu.h"
+#include "res/resource.h"
+#include "tray/CTrayRessurectionWnd.h"
+#include "tray/CTrayTimerWnd.h"
+#include "tray/TrayTipText.h"
+
+IMPLEMENT_DYNAMIC(CTrayNotifyIcon, CObject)
+
+const UINT CTrayNotifyIcon::kToolbarId = IDR_TRAYTOOLBAR;
+
+CTrayNotifyIcon::CTrayNotifyIcon() : m_nid{} {}
+
+CTrayNotifyIcon::~CTrayNotifyIcon() {
+    CloseAnimationWnd();
+    CloseResurrectionWnd();
+    DeleteIcon();
+}
+
+void CTrayNotifyIcon::CloseAnimationWnd() {
+    // Forgotten first: the window frees itself while it handles WM_CLOSE.
+    CTrayTimerWnd* pWnd = m_pAnimationWnd;
+    m_pAnimationWnd = nullptr;
+    if (pWnd != nullptr) {
+        ::SendMessageA(pWnd->m_hWnd, WM_CLOSE, 0, 0);
+    }
+}
+
+void CTrayNotifyIcon::CloseResurrectionWnd() {
+    CTrayRessurectionWnd* pWnd = m_pResurrectionWnd;
+    m_pResurrectionWnd = nullptr;
+    if (pWnd != nullptr) {
+        ::SendMessageA(pWnd->m_hWnd, WM_CLOSE, 0, 0);
+    }
+}
+
+BOOL CTrayNotifyIcon::AddIcon(CWnd* pNotifyWnd, UINT nId, LPCSTR pszTip, HICON hIcon, UINT nCallbackMsg) {
+    // A second add replaces the first one's window rather than losing it.
+    CloseResurrectionWnd();
+    auto* pResurrectionWnd = new CTrayRessurectionWnd(this);
+    if (!pResurrectionWnd->CreateHidden()) {
+        delete pResurrectionWnd;
+        return FALSE;
+    }
+    m_pResurrectionWnd = pResurrectionWnd;
+
+    // The record as Windows 95 to XP define it: the platform's V1 size is right for 32 and 64 bits alike.
+    m_nid.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    m_nid.hWnd = pNotifyWnd != nullptr ? pNotifyWnd->m_hWnd : nullptr;
+    m_nid.uID = nId;
+    m_nid.uCallbackMessage = nCallbackMsg;
+    m_nid.hIcon = hIcon;
+    m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    const std::string tip = TrayTipText::Cut(pszTip);
+    std::memset(m_nid.szTip, 0, sizeof m_nid.szTip);
+    std::memcpy(m_nid.szTip, tip.data(), tip.size());
+
+    m_bAdded = ::Shell_NotifyIconA(NIM_ADD, &m_nid);
+    return m_bAdded;
+}
+
+BOOL CTrayNotifyIcon::AddAnimatedIcon(CWnd* pNotifyWnd, UINT nId, LPCSTR pszTip, const HICON* phIcons,
+                                      int nIconCount, UINT nDelay, UINT nCallbackMsg) {
+    if (phIcons == nullptr || nIconCount < 1) {
+        return FALSE;
+    }
+    CloseAnimationWnd();
+    auto* pAnimationWnd = new CTrayTimerWnd(this, phIcons, nIconCount, nDelay);
+    if (!pAnimationWnd->CreateHidden()) {
+        delete pAnimationWnd;
+        return FALSE;
+    }
+    m_pAnimationWnd = pAnimationWnd;
+    return AddIcon(pNotifyWnd, nId, pszTip, phIcons[0], nCallbackMsg);
+}
+
+void CTrayNotifyIcon::DeleteIcon() {
+    if (m_bAdded) {
+        m_nid.uFlags = 0;
+        ::Shell_NotifyIconA(NIM_DELETE, &m_nid);
+        m_bAdded = FALSE;
+    }
+}
+
+void CTrayNotifyIcon::WithdrawIcon() {
+    if (!m_bWithdrawn) {
+        m_nid.uFlags = NIF_ICON;
+        ::Shell_NotifyIconA(NIM_DELETE, &m_nid);
+        m_bWithdrawn = TRUE;
+    }
+}
+
+void CTrayNotifyIcon::RestoreIcon() {
+    if (m_bWithdrawn) {
+        m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+        ::Shell_NotifyIconA(NIM_ADD, &m_nid);
+        m_bWithdrawn = FALSE;
+    }
+}
+
+LRESULT CTrayNotifyIcon::HandleNotification(WPARAM wParam, LPARAM lParam) {
+    if (wParam != m_nid.uID) {
+        return 0;
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(LOWORD(m_nid.uID))) {
+        return 0;
+    }
+    HMENU hPopup = ::GetSubMenu(menu.m_hMenu, 0);
+    if (hPopup == nullptr) {
+        return 0; // the menu goes with its object
+    }
+    if (lParam == WM_RBUTTONUP) {
+        ShowPopupMenu();
+    } else if (lParam == WM_LBUTTONDBLCLK) {
+        ::SendMessageA(m_nid.hWnd, WM_COMMAND, ::GetMenuItemID(hPopup, 0), 0);
+    }
+    menu.DestroyMenu();
+    return 1;
+}
+
+void CTrayNotifyIcon::ShowPopupMenu() {
+    VeltMenu menu;
+    if (menu.LoadMenu(m_nid.uID)) {
+        VeltMenu::s_drawModeUnthemed = VeltMenu::DrawModeXp;
+        VeltMenu::s_drawModeThemed = VeltMenu::DrawModeXp;
+        if (VeltMenu* pPopup = menu.GetSubMenu(0)) {
+            pPopup->LoadToolbars(&kToolbarId, 1);
+            POINT pt{};
+            ::GetCursorPos(&pt);
+            ::SetMenuDefaultItem(pPopup->m_hMenu, 0, TRUE);
+            ::SetForegroundWindow(m_nid.hWnd);
+            CWnd* pOwner = AfxGetMainWnd();
+            if (pOwner == nullptr || pOwner->m_hWnd == nullptr) {
+                pOwner = CWnd::FromHandle(m_nid.hWnd);
+            }
+            pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pt.x, pt.y, pOwner);
+        }
+    }
+    menu.DestroyMenu();
+}

@@ -1,0 +1,37 @@
+#include "tray/CTrayRessurectionWnd.h"
+
+#include "tray/CTrayNotifyIcon.h"
+
+// Registered before any window exists, so that the message map below can name it.
+UINT g_nTaskbarCreatedMsg = ::RegisterWindowMessageA("TaskbarCreated");
+
+IMPLEMENT_DYNAMIC(CTrayRessurectionWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CTrayRessurectionWnd, CFrameWnd)
+ON_REGISTERED_MESSAGE(g_nTaskbarCreatedMsg, OnTaskbarCreated)
+END_MESSAGE_MAP()
+
+const char* const CTrayRessurectionWnd::kTitle = "CTrayNotifyIcon Resurrection Notification Window";
+
+CTrayRessurectionWnd::CTrayRessurectionWnd(CTrayNotifyIcon* pTrayIcon) : m_pTrayIcon(pTrayIcon) {}
+
+BOOL CTrayRessurectionWnd::CreateHidden() {
+    return Create(nullptr, kTitle, WS_OVERLAPPEDWINDOW, rectDefault, nullptr, 0);
+}
+
+LRESULT CTrayRessurectionWnd::OnTaskbarCreated(WPARAM, LPARAM) {
+    // The new taskbar has none of the old icons: take ours out of the record's state and add it again.
+    if (!m_pTrayIcon->m_bWithdrawn) {
+        m_pTrayIcon->WithdrawIcon();
+        m_pTrayIcon->RestoreIcon();
+    }
+    return 0;
+}
+
+void CTrayRessurectionWnd::PostNcDestroy() {
+    // Closed by anyone else (another program's WM_CLOSE): the icon must not keep a pointer to a freed window.
+    if (m_pTrayIcon->m_pResurrectionWnd == this) {
+        m_pTrayIcon->m_pResurrectionWnd = nullptr;
+    }
+    CFrameWnd::PostNcDestroy();
+}
