@@ -4,6 +4,10 @@
 
 namespace {
 
+// The attributes a replaced file passes on; read-only files are refused before anything is written.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
 // The folder part of a path, found by the system so that double-byte file names split correctly.
 bool FolderOf(const std::string& strPath, std::string& strFolder) {
     char* pFilePart = nullptr;
@@ -68,15 +72,30 @@ BOOL CAtomicFile::Commit() {
         Discard();
         return FALSE;
     }
+    // The data must be on the disk before the name points at it: after a crash the file would be empty.
+    const BOOL bFlushed = ::FlushFileBuffers(m_hFile);
     const BOOL bClosed = ::CloseHandle(m_hFile);
     m_hFile = INVALID_HANDLE_VALUE;
-    if (!bClosed || !::MoveFileExA(m_strTempPath.c_str(), m_strPath.c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!bFlushed || !bClosed || !MoveIntoPlace()) {
         Discard();
         return FALSE;
     }
     m_strTempPath.clear();
     return TRUE;
+}
+
+BOOL CAtomicFile::MoveIntoPlace() {
+    const DWORD dwOld = ::GetFileAttributesA(m_strPath.c_str());
+    if (dwOld != INVALID_FILE_ATTRIBUTES) {
+        if ((dwOld & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            return FALSE;
+        }
+        // The old file's attributes carry over to the new one. Not through ReplaceFile: under Wine it
+        // reports a folder as replaced and leaves stray temporary files behind.
+        ::SetFileAttributesA(m_strTempPath.c_str(), dwOld & kKeptAttributes);
+    }
+    return ::MoveFileExA(m_strTempPath.c_str(), m_strPath.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 void CAtomicFile::Discard() {

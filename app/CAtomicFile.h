@@ -20,11 +20,12 @@ public:
     BOOL Create(const std::string& strPath);
     // FALSE unless all nBytes were written; after a failure every later call fails too.
     BOOL Write(const void* pData, DWORD nBytes);
-    // Closes the temporary file and moves it over the target; FALSE (and the target untouched) when any
-    // step, an earlier write included, failed.
+    // Flushes the temporary file to the disk, closes it and moves it over the target, whose attributes it
+    // takes; FALSE (and the target untouched) when any step, an earlier write included, failed.
     BOOL Commit();
 
 private:
+    BOOL MoveIntoPlace();
     void Discard();
 
     HANDLE m_hFile = INVALID_HANDLE_VALUE;

@@ -46,9 +46,13 @@ BOOL ConvertAndWriteRows(HDC hdc, HBITMAP hBitmap, const CBmpLayout& layout, BYT
 
 int CBmpFileWriter::DisplayBitCount() {
     HDC hdc = ::CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    if (hdc == nullptr) {
+        return 0;
+    }
     const int nDepth = ::GetDeviceCaps(hdc, PLANES) * ::GetDeviceCaps(hdc, BITSPIXEL);
     ::DeleteDC(hdc);
-    return CBmpLayout::BitCountForDepth(nDepth);
+    // Without an answer the depth is unknown, not 1 bit.
+    return nDepth > 0 ? CBmpLayout::BitCountForDepth(nDepth) : 0;
 }
 
 BOOL CBmpFileWriter::Write(HBITMAP hBitmap, const std::string& strPath, int nBitCount) {

@@ -9,7 +9,8 @@
 
 class CBmpFileWriter {
 public:
-    // Bits per pixel that follow the display's colour depth: 1, 4, 8 or 24.
+    // Bits per pixel that follow the display's colour depth: 1, 4, 8 or 24; 0 when the display cannot be
+    // asked (Write then fails).
     static int DisplayBitCount();
     // TRUE when the whole file was written. FALSE, with any existing file left as it was and no new file,
     // when the bitmap cannot be read or converted, its file would be too large for the format's 32-bit

@@ -13,6 +13,9 @@ const char kUsage[] =
     "按键盘上的<F3>热键既可完成抓图。程序会自动将此选中图像复制到系统剪切板中，然后到您需要它的文档或画图中，"
     "直接粘贴既可，您还可以将已经抓好的图形保存到本地硬盘上。 同时，支持屏幕右下角的系统区图标交互操作。^O^";
 
+// How long a picked window may take to answer before it counts as hung.
+constexpr UINT kAnswerTimeoutMs = 100;
+
 // Another program may hold the clipboard open for a moment: try for about half a second.
 constexpr int kClipboardAttempts = 10;
 constexpr DWORD kClipboardRetryMs = 50;
@@ -183,7 +186,15 @@ void CCaptureDlg::OnTimer(UINT_PTR nIDEvent) {
 
 BOOL CCaptureDlg::IsPickable(HWND hWnd) {
     return hWnd != nullptr && ::IsWindow(hWnd) && hWnd != m_hPickedWnd && hWnd != m_hWnd &&
-           ::GetParent(hWnd) != m_hWnd;
+           ::GetParent(hWnd) != m_hWnd && !IsOwnProcessWindow(hWnd);
+}
+
+BOOL CCaptureDlg::IsOwnProcessWindow(HWND hWnd) {
+    // The timer ticks on in nested loops (the save dialog, message boxes, the About box, the tray menu):
+    // a window of ours picked there would be gone, with its image, once that loop ends.
+    DWORD dwProcessId = 0;
+    ::GetWindowThreadProcessId(hWnd, &dwProcessId);
+    return dwProcessId == ::GetCurrentProcessId();
 }
 
 void CCaptureDlg::DrawPickFrame(HWND hWnd) {
@@ -200,6 +211,13 @@ void CCaptureDlg::DrawPickFrame(HWND hWnd) {
 }
 
 void CCaptureDlg::ErasePickFrame(HWND hWnd) {
+    // Waiting for a window that no longer answers would freeze Quillet with it: ask it first, briefly. One
+    // that does not answer is only marked for repainting, and a copy then takes it as it stands.
+    DWORD_PTR dwIgnored = 0;
+    if (::SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &dwIgnored) == 0) {
+        ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+        return;
+    }
     ::InvalidateRect(hWnd, nullptr, TRUE);
     ::UpdateWindow(hWnd);
     ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
@@ -293,6 +311,9 @@ void CCaptureDlg::OnTrayExit() {
 
 void CCaptureDlg::OnShowHide() {
     CWnd* pMain = AfxGetMainWnd();
+    if (pMain == nullptr || pMain->m_hWnd == nullptr) {
+        return;
+    }
     if (pMain->IsWindowVisible()) {
         pMain->ShowWindow(SW_HIDE);
         AnimateTray(TRUE);

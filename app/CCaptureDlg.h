@@ -54,6 +54,7 @@ protected:
     void OnSave();
 
     BOOL IsPickable(HWND hWnd);
+    static BOOL IsOwnProcessWindow(HWND hWnd);
     void ErasePickFrame(HWND hWnd);
     void DrawPickFrame(HWND hWnd);
     BOOL CopyPickedToClipboard(HWND hWnd);

@@ -154,11 +154,17 @@ HGLOBAL CGifPicture::ExtractFrame(GifFrameCut* pCut, DWORD* pdwStreamLength) {
     if (nLength > static_cast<uint64_t>(MAXLONG)) {
         return nullptr;
     }
-    HGLOBAL hBlock = ::GlobalAlloc(GMEM_FIXED, static_cast<SIZE_T>(nLength));
+    // The stream the loader reads from must be given movable memory.
+    HGLOBAL hBlock = ::GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(nLength));
     if (hBlock == nullptr) {
         return nullptr;
     }
-    m_gifStream.CopyFrameStream(*pCut, static_cast<uint8_t*>(::GlobalLock(hBlock)));
+    auto* pBytes = static_cast<uint8_t*>(::GlobalLock(hBlock));
+    if (pBytes == nullptr) {
+        ::GlobalFree(hBlock);
+        return nullptr;
+    }
+    m_gifStream.CopyFrameStream(*pCut, pBytes);
     ::GlobalUnlock(hBlock);
     *pdwStreamLength = static_cast<DWORD>(nLength);
     return hBlock;

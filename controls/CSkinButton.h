@@ -24,7 +24,8 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     BOOL OnEraseBkgnd(CDC* pDC);
 
-    // Draw states, the indexes DrawStateImage takes.
+    // Draw states, the indexes DrawStateImage takes. They are not strip positions: the strip holds the
+    // focused image at 3 and the disabled one at 2.
     enum { STATE_NORMAL = 0, STATE_PRESSED = 1, STATE_FOCUS = 2, STATE_DISABLED = 3 };
 
 private:

@@ -78,7 +78,12 @@ void CDialog::RunModalLoop() {
             ts.OnIdle();
         }
         const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
-        if (got <= 0) {
+        if (got == -1) {
+            // No message was retrieved, so there is no exit code to hand on: end this dialog as failed.
+            m_nModalResult = -1;
+            break;
+        }
+        if (got == 0) {
             // WM_QUIT ends every loop: hand it on to the one outside.
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             break;

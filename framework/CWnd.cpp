@@ -42,6 +42,12 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     CThreadState& ts = CThreadState::Get();
     CWnd* pWnd = ts.m_windows.LookupPermanent(hWnd);
     if (pWnd == nullptr) {
+        // A window we let go of while someone else's procedure sat on top of ours (see UnsubclassWindow)
+        // still reaches us through that one: hand it on to its class's own procedure.
+        auto classProc = reinterpret_cast<WNDPROC>(::GetClassLongPtrA(hWnd, GCLP_WNDPROC));
+        if (classProc != nullptr && classProc != AfxWndProc) {
+            return ::CallWindowProcA(classProc, hWnd, message, wParam, lParam);
+        }
         return ::DefWindowProcA(hWnd, message, wParam, lParam);
     }
     const MSG saved = ts.m_currentMsg;
@@ -125,7 +131,10 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
 }
 
 HWND CWnd::UnsubclassWindow() {
-    if (m_pfnSuper != nullptr && m_hWnd != nullptr) {
+    // Someone who subclassed the window after us still holds our procedure as his previous one: putting
+    // the old procedure back over his would cut him off.
+    if (m_pfnSuper != nullptr && m_hWnd != nullptr &&
+        reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == AfxWndProc) {
         ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     }
     m_pfnSuper = nullptr;
@@ -198,9 +207,15 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     switch (message) {
     case WM_COMMAND:
         *pResult = 0;
-        return OnCommand(wParam, lParam);
+        if (OnCommand(wParam, lParam)) {
+            return true;
+        }
+        break;
     case WM_NOTIFY:
-        return OnNotify(wParam, lParam, pResult);
+        if (OnNotify(wParam, lParam, pResult)) {
+            return true;
+        }
+        break;
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_COMPAREITEM:
@@ -216,7 +231,11 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         break;
     default:
         if (IsCtlColorMessage(message)) {
-            if (!ReflectToChild(message, wParam, lParam, pResult)) {
+            if (ReflectToChild(message, wParam, lParam, pResult)) {
+                return true;
+            }
+            const AFX_MSGMAP_ENTRY* e = FindEntry(AfxEntryKind::Message, message, 0, 0);
+            if (e == nullptr || !e->pfn(this, wParam, lParam, pResult)) {
                 *pResult = reinterpret_cast<LRESULT>(
                     OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
                                FromHandle(reinterpret_cast<HWND>(lParam)), message - WM_CTLCOLORMSGBOX));

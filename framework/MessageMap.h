@@ -1,6 +1,10 @@
 // Message-map macros. A class declares DECLARE_MESSAGE_MAP() and defines its table with
 // BEGIN_MESSAGE_MAP(Class, Base) ... END_MESSAGE_MAP(); each entry names its handler, whose
 // signature is given beside its macro below. Lookups follow the base class's table after the own one.
+// Order of dispatch (CWnd::OnWndMsg): WM_COMMAND goes to the sending control's reflected entry, then to
+// ON_COMMAND/ON_CONTROL entries; WM_NOTIFY to the sending control's ON_NOTIFY_REFLECT; owner-draw and
+// WM_CTLCOLOR* requests to the control they concern. Only what those leave reaches an ON_MESSAGE entry for
+// the message; a WM_CTLCOLOR* that nothing takes ends in OnCtlColor.
 #pragma once
 
 #define DECLARE_MESSAGE_MAP()                                                                                \

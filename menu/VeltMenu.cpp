@@ -28,10 +28,6 @@ BOOL VeltMenu::LoadMenu(const char* name) {
     HMODULE hModule = AfxGetResourceHandle();
     HRSRC hResource = ::FindResourceA(hModule, name, RT_MENU);
     if (hResource == nullptr) {
-        hModule = ::GetModuleHandleA(nullptr);
-        hResource = ::FindResourceA(hModule, name, RT_MENU);
-    }
-    if (hResource == nullptr) {
         return FALSE;
     }
     HGLOBAL hGlobal = ::LoadResource(hModule, hResource);

@@ -211,10 +211,6 @@ HBITMAP VeltMenu::LoadImageResource(UINT nBitmapId) {
     HMODULE hModule = AfxGetResourceHandle();
     HRSRC hResource = ::FindResourceA(hModule, name, RT_BITMAP);
     if (hResource == nullptr) {
-        hModule = ::GetModuleHandleA(nullptr);
-        hResource = ::FindResourceA(hModule, name, RT_BITMAP);
-    }
-    if (hResource == nullptr) {
         return nullptr;
     }
     HGLOBAL hGlobal = ::LoadResource(hModule, hResource);

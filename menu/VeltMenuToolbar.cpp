@@ -17,15 +17,11 @@ struct IconDeleter {
 };
 using ScopedIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
 
-// The entry list of toolbar resource nID, from the resource module or else the executable.
+// The entry list of toolbar resource nID, from the resource module.
 bool ReadToolbarResource(UINT nID, ToolbarResourceReader::Toolbar* pToolbar) {
     const char* name = MAKEINTRESOURCEA(nID);
     HMODULE hModule = AfxGetResourceHandle();
     HRSRC hResource = ::FindResourceA(hModule, name, kToolbarType);
-    if (hResource == nullptr) {
-        hModule = ::GetModuleHandleA(nullptr);
-        hResource = ::FindResourceA(hModule, name, kToolbarType);
-    }
     if (hResource == nullptr) {
         return false;
     }

@@ -111,12 +111,20 @@ TEST_F(CaptureE2E, FrameFollowsThePointerAndF3CopiesTheLastWindow) {
 }
 
 TEST_F(CaptureE2E, F3OutsideAHuntDoesNothingAndReachesNoOtherProgram) {
-    ::SetForegroundWindow(s_hTargets[0]);
+    // A click brings the target to the foreground; SetForegroundWindow from here may be refused.
+    const POINT c = Center(TargetRect(0));
+    MoveCursor(c.x, c.y);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == s_hTargets[0]; }));
+    // Another key does reach the target, so F3 not reaching it below means something.
+    PressKey(VK_F4);
+    ASSERT_TRUE(WaitFor([&] { return WindowText(s_hTargets[0]) == "TargetA F4=1"; }));
     const DWORD seq = ::GetClipboardSequenceNumber();
     PressKey(VK_F3);
-    ::Sleep(500);
+    PressKey(VK_F4); // keys arrive in order: once this one is counted, an F3 would have been too
+    ASSERT_TRUE(WaitFor([&] { return WindowText(s_hTargets[0]) == "TargetA F4=2"; }));
     EXPECT_EQ(::GetClipboardSequenceNumber(), seq);
-    EXPECT_EQ(WindowText(s_hTargets[0]), "TargetA");
     EXPECT_TRUE(Visible());
     EXPECT_EQ(Hint(), kHintStart);
 }
@@ -219,11 +227,49 @@ TEST_F(CaptureE2E, SaysSoWhenF3IsTakenByAnotherProgram) {
     ::UnregisterHotKey(nullptr, 7);
 }
 
-void MouseButton(DWORD flags) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    ::SendInput(1, &in, sizeof in);
+// Windows whose programs stop answering are framed, left, copied and left at Exit without Quillet waiting.
+// Each is picked only once: its frame stays, since it never repaints.
+TEST_F(CaptureE2E, HungTargetsLeaveQuilletResponsive) {
+    std::vector<std::unique_ptr<Process>> hungProcesses;
+    const SolidTarget hung[] = {{"Hung1", {60, 400, 260, 520}, "C0C040"},
+                                {"Hung2", {300, 400, 420, 500}, "40C0C0"}};
+    HWND hHung[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        hHung[i] = StartSolidTarget(hung[i], hungProcesses);
+        ASSERT_NE(hHung[i], nullptr);
+        ::PostMessageA(hHung[i], WM_APP_HANG, 0, 0);
+        ASSERT_TRUE(WaitFor([&] {
+            DWORD_PTR ignored = 0;
+            return ::SendMessageTimeoutA(hHung[i], WM_NULL, 0, 0, SMTO_NORMAL, 200, &ignored) == 0;
+        }));
+    }
+    const RECT rcHung1 = WindowRect(hHung[0]);
+    const RECT rcHung2 = WindowRect(hHung[1]);
+
+    // F3 erases the frame without waiting and copies the window as it stands.
+    StartHunt();
+    HoverAndTick(rcHung1);
+    ASSERT_TRUE(WaitFor([&] { return Framed(rcHung1); }));
+    PressF3AndWaitForDialog();
+    EXPECT_EQ(Hint(), kHintCopied);
+    const Image copied = ReadClipboardBitmap();
+    EXPECT_EQ(copied.width, rcHung1.right - rcHung1.left);
+    EXPECT_EQ(copied.height, rcHung1.bottom - rcHung1.top);
+
+    // Leaving the hung window for another one: the new frame shows, and commands get through.
+    StartHunt();
+    HoverAndTick(TargetRect(0));
+    ASSERT_TRUE(WaitFor([&] { return Framed(TargetRect(0)); }));
+    for (bool shown : {true, false}) {
+        Command(IDC_HIDE);
+        EXPECT_TRUE(WaitFor([&] { return Visible() == shown; }));
+    }
+
+    // Exit during a hunt erases the frame of the window picked last: a hung one.
+    HoverAndTick(rcHung2);
+    ASSERT_TRUE(WaitFor([&] { return Framed(rcHung2); }));
+    ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(m_app->Proc().WaitExit(5000));
 }
 
 // Presses the left button at from, moves the pointer by (dx, dy) in steps, and lets go.

@@ -45,17 +45,6 @@ std::string BinDir() {
     return dir.substr(0, dir.find_last_of("\\/") + 1);
 }
 
-bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs) {
-    const DWORD start = ::GetTickCount();
-    while (!pred()) {
-        if (::GetTickCount() - start > timeoutMs) {
-            return pred();
-        }
-        ::Sleep(20);
-    }
-    return true;
-}
-
 namespace {
 
 struct Search {
@@ -106,26 +95,6 @@ RECT WindowRect(HWND hWnd) {
     RECT rc{};
     ::GetWindowRect(hWnd, &rc);
     return rc;
-}
-
-void MoveCursor(int x, int y) {
-    ::SetCursorPos(x, y);
-    WaitFor(
-        [&] {
-            POINT pt{};
-            ::GetCursorPos(&pt);
-            return pt.x == x && pt.y == y;
-        },
-        2000);
-}
-
-void PressKey(WORD vk) {
-    INPUT in[2] = {};
-    in[0].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = vk;
-    in[1] = in[0];
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, in, sizeof(INPUT));
 }
 
 Image ReadBitmap(HBITMAP hBitmap) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace e2e {
 
 // A started process, ended (if still running) when the object goes.
@@ -57,6 +59,9 @@ private:
     HWND m_hDlg = nullptr;
 };
 
+// Posted to a target window: its process stops pumping messages, as a program that hangs does.
+constexpr UINT WM_APP_HANG = WM_APP + 1;
+
 // A one-colour target window in a process of its own.
 struct SolidTarget {
     const char* title;
@@ -73,8 +78,10 @@ void HoverAndTick(const RECT& rc);
 // The folder of the running test program, where Quillet.exe and the helper programs are built.
 std::string BinDir();
 
-// Polls until pred() holds or timeoutMs has passed; the last result.
-bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs = 5000);
+using testsupport::MouseButton;
+using testsupport::MoveCursor;
+using testsupport::PressKey;
+using testsupport::WaitFor;
 
 // The first top-level window of process pid with this class (null: any) and title (null: any).
 HWND FindTopLevel(DWORD pid, const char* cls, const char* title);
@@ -82,9 +89,6 @@ std::vector<HWND> TopLevelWindows(DWORD pid, bool visibleOnly);
 
 std::string WindowText(HWND hWnd);
 RECT WindowRect(HWND hWnd);
-
-void MoveCursor(int x, int y);
-void PressKey(WORD vk);
 
 // An image as 0x00RRGGBB pixels, top row first.
 struct Image {

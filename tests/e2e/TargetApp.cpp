@@ -1,18 +1,33 @@
 // Target windows for the end-to-end tests, in a process of their own:
 //   e2e_target solid TITLE X Y W H RRGGBB   a borderless top-level window of one colour with a marker
 //   e2e_target parent TITLE X Y W H          a captioned window with a button and an edit field
-// Each window counts the F3 key-downs it receives in its title ("TITLE F3=n").
+// Each window counts the key-downs of F3 and of F4 it receives in its title ("TITLE F3=n F4=m", each part
+// once its key came). WM_APP_HANG (posted) makes the process stop pumping messages for good.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "E2e.h"
+
 namespace {
 
 std::string g_title;
 COLORREF g_color = RGB(255, 255, 255);
 int g_f3 = 0;
+int g_f4 = 0;
+
+void ShowKeyCounts(HWND hWnd) {
+    std::string title = g_title;
+    if (g_f3 > 0) {
+        title += " F3=" + std::to_string(g_f3);
+    }
+    if (g_f4 > 0) {
+        title += " F4=" + std::to_string(g_f4);
+    }
+    ::SetWindowTextA(hWnd, title.c_str());
+}
 
 void PaintSolid(HWND hWnd) {
     PAINTSTRUCT ps;
@@ -39,10 +54,13 @@ LRESULT CALLBACK TargetProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         }
         break;
     case WM_KEYDOWN:
-        if (wParam == VK_F3) {
-            const std::string title = g_title + " F3=" + std::to_string(++g_f3);
-            ::SetWindowTextA(hWnd, title.c_str());
+        if (wParam == VK_F3 || wParam == VK_F4) {
+            ++(wParam == VK_F3 ? g_f3 : g_f4);
+            ShowKeyCounts(hWnd);
         }
+        break;
+    case e2e::WM_APP_HANG:
+        ::Sleep(INFINITE);
         break;
     case WM_DESTROY:
         ::PostQuitMessage(0);

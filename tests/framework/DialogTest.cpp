@@ -2,6 +2,8 @@
 // the program-wide dialog colours on our dialogs and on message boxes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "framework/Afx.h"
 
 namespace {
@@ -112,11 +114,12 @@ TEST(DialogColors, PaintOurDialogsAndMessageBoxes) {
     dlg.DoModal();
     EXPECT_EQ(dialogPixel, kBk);
 
-    // The box's own loop serves this timer: read the box, then close it.
+    // The box's own loop serves this timer: read the box, then close it. A box that never shows would
+    // leave the loop waiting for ever, so the program ends with a failure instead.
     static COLORREF boxPixel = CLR_INVALID;
     static COLORREF textBackground = CLR_INVALID;
-    ::SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
-        ::KillTimer(nullptr, id);
+    static int ticksLeft = 50;
+    ::SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
         HWND hBox = nullptr;
         ::EnumThreadWindows(
             ::GetCurrentThreadId(),
@@ -131,8 +134,14 @@ TEST(DialogColors, PaintOurDialogsAndMessageBoxes) {
             },
             reinterpret_cast<LPARAM>(&hBox));
         if (hBox == nullptr) {
+            if (--ticksLeft == 0) {
+                ADD_FAILURE() << "the message box did not show within 5 s";
+                std::fflush(stdout);
+                ::ExitProcess(1);
+            }
             return;
         }
+        ::KillTimer(nullptr, id);
         boxPixel = ClientPixel(hBox, 2, 2);
         HWND hText = ::GetDlgItem(hBox, 0xFFFF);
         RECT rc{};

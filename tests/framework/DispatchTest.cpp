@@ -1,6 +1,7 @@
 // Message maps, reflection, handle maps and self-deleting frames, on small windows of the test's own.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "framework/Afx.h"
@@ -107,6 +108,53 @@ TEST_F(DispatchTest, OwnEntryWinsAndBaseChainIsFollowed) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"both-derived", "base-only"}));
 }
 
+// Commands, notifications and colour requests that no other handler takes reach ON_MESSAGE entries.
+class RawMessageFrame : public CFrameWnd {
+    DECLARE_MESSAGE_MAP()
+public:
+    LRESULT OnRawCommand(WPARAM wParam, LPARAM) {
+        g_calls.push_back("raw-command " + std::to_string(LOWORD(wParam)));
+        return 0;
+    }
+    LRESULT OnRawNotify(WPARAM, LPARAM) {
+        g_calls.push_back("raw-notify");
+        return 5;
+    }
+    LRESULT OnRawCtlColor(WPARAM, LPARAM) {
+        g_calls.push_back("raw-ctlcolor");
+        return reinterpret_cast<LRESULT>(::GetStockObject(BLACK_BRUSH));
+    }
+    void OnKnownCommand() { g_calls.push_back("command 300"); }
+};
+
+BEGIN_MESSAGE_MAP(RawMessageFrame, CFrameWnd)
+ON_COMMAND(300, OnKnownCommand)
+ON_MESSAGE(WM_COMMAND, OnRawCommand)
+ON_MESSAGE(WM_NOTIFY, OnRawNotify)
+ON_MESSAGE(WM_CTLCOLORSTATIC, OnRawCtlColor)
+END_MESSAGE_MAP()
+
+TEST(Dispatch, MessageEntriesGetWhatNoCommandNotifyOrReflectionTook) {
+    g_calls.clear();
+    auto* pFrame = new RawMessageFrame;
+    ASSERT_TRUE(pFrame->Create(nullptr, "raw", WS_OVERLAPPEDWINDOW, CRect(10, 10, 210, 110)));
+    HWND hFrame = pFrame->m_hWnd;
+    HWND hStatic =
+        ::CreateWindowExA(0, "STATIC", "s", WS_CHILD, 0, 0, 20, 20, hFrame, nullptr, nullptr, nullptr);
+    ::SendMessageA(hFrame, WM_COMMAND, MAKEWPARAM(300, 0), 0);
+    ::SendMessageA(hFrame, WM_COMMAND, MAKEWPARAM(301, 0), 0);
+    NMHDR hdr{hStatic, 1, 42};
+    EXPECT_EQ(::SendMessageA(hFrame, WM_NOTIFY, 1, reinterpret_cast<LPARAM>(&hdr)), 5);
+    HDC hdc = ::GetDC(hStatic);
+    EXPECT_EQ(::SendMessageA(hFrame, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc),
+                             reinterpret_cast<LPARAM>(hStatic)),
+              reinterpret_cast<LRESULT>(::GetStockObject(BLACK_BRUSH)));
+    ::ReleaseDC(hStatic, hdc);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"command 300", "raw-command 301", "raw-notify", "raw-ctlcolor"}));
+    ::DestroyWindow(hFrame);
+}
+
 TEST_F(DispatchTest, ReflectionReachesTheChildBeforeTheParent) {
     SelfishButton selfish;
     HWND hSelfish = MakeButton(100, BS_OWNERDRAW);
@@ -170,6 +218,27 @@ TEST(HandleMap, TemporaryWrappersGoAtIdleAndNeverTouchTheHandle) {
     ts.OnIdle();
     EXPECT_EQ(ts.m_windows.TemporaryCount(), 0u);
     EXPECT_TRUE(::IsWindow(hDesktop));
+}
+
+WNDPROC g_pfnBeforeThirdParty = nullptr;
+LRESULT CALLBACK ThirdPartyProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::CallWindowProcA(g_pfnBeforeThirdParty, hWnd, message, wParam, lParam);
+}
+
+TEST(HandleMap, UnsubclassLeavesALaterSubclassInPlace) {
+    HWND hCheck = ::CreateWindowExA(0, "BUTTON", "c", WS_POPUP | BS_CHECKBOX, 0, 0, 20, 20, nullptr, nullptr,
+                                    nullptr, nullptr);
+    CButton button;
+    ASSERT_TRUE(button.SubclassWindow(hCheck));
+    g_pfnBeforeThirdParty = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(hCheck, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ThirdPartyProc)));
+    EXPECT_EQ(button.UnsubclassWindow(), hCheck);
+    EXPECT_EQ(::GetWindowLongPtrA(hCheck, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(ThirdPartyProc));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hCheck), nullptr);
+    // Messages still reach the button's own procedure: only it keeps a check mark.
+    ::SendMessageA(hCheck, BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_EQ(::SendMessageA(hCheck, BM_GETCHECK, 0, 0), BST_CHECKED);
+    ::DestroyWindow(hCheck);
 }
 
 TEST(HandleMap, SubclassedControlIsReleasedWhenItsWindowDies) {

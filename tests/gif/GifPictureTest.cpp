@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GifFixture.h"
+#include "TestSupport.h"
 #include "controls/CGifPicture.h"
 #include "resource.h"
 
@@ -349,15 +350,6 @@ TEST_F(GifPictureTest, DestroyingTheWindowEndsTheThread) {
     ::CloseHandle(hThread);
 }
 
-// Live GDI objects of this process (Wine hands out small handle values; the scan is Wine's alone).
-int GdiObjectCount() {
-    int n = 0;
-    for (UINT_PTR h = 0x20; h <= 0xFFFF; ++h) {
-        n += ::GetObjectType(reinterpret_cast<HGDIOBJ>(h)) != 0;
-    }
-    return n;
-}
-
 TEST_F(GifPictureTest, ClearReleasesEveryGdiObject) {
     GifFixture single;
     single.Header("89a", 4, 2, kTable).Image(0, 0, 4, 2, 1).Trailer();
@@ -377,9 +369,9 @@ TEST_F(GifPictureTest, ClearReleasesEveryGdiObject) {
         m_gif.Clear();
     };
     cycle(); // the loader's own one-time objects
-    const int nBefore = GdiObjectCount();
+    const int nBefore = testsupport::CountGdiObjects();
     cycle();
-    EXPECT_EQ(GdiObjectCount(), nBefore);
+    EXPECT_EQ(testsupport::CountGdiObjects(), nBefore);
 }
 
 } // namespace

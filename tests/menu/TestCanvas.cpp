@@ -44,16 +44,6 @@ std::vector<COLORREF> TestCanvas::ReadBitmap(CBitmap* pBmp) {
     return pixels;
 }
 
-int TestCanvas::CountGdiObjects() {
-    int count = 0;
-    for (UINT_PTR h = 0x20; h <= 0xFFFF; ++h) {
-        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(h)) != 0) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 std::vector<COLORREF> TestCanvas::Pixels() const {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);

@@ -32,8 +32,6 @@ public:
     // The pixels of the check tick with its top-left corner at (x, y): seven columns of strokes 3 pixels
     // long (2 when short), starting 2, 3, 4, 3, 2, 1, 0 rows down.
     static std::set<std::pair<int, int>> TickPixels(int x, int y, bool bShort);
-    // Live GDI objects of this process; counts through the handle table, since GetGuiResources is a stub.
-    static int CountGdiObjects();
 
 private:
     int m_width;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TestCanvas.h"
+#include "TestSupport.h"
 #include "framework/CBrush.h"
 #include "framework/CFont.h"
 #include "framework/CPen.h"
@@ -565,7 +566,7 @@ TEST_F(MenuDraw, NothingIsLeftBehindAfterAHundredDrawsOfEveryState) {
     Item warm;
     warm.itemState = ODS_GRAYED;
     Draw(canvas, warm, &dis);
-    const int before = TestCanvas::CountGdiObjects();
+    const int before = testsupport::CountGdiObjects();
     for (int round = 0; round < 100; ++round) {
         for (bool xp : {true, false}) {
             UseStyle(kVersions[round % 3], xp);
@@ -582,7 +583,7 @@ TEST_F(MenuDraw, NothingIsLeftBehindAfterAHundredDrawsOfEveryState) {
             Draw(canvas, separator, &dis);
         }
     }
-    EXPECT_EQ(TestCanvas::CountGdiObjects(), before);
+    EXPECT_EQ(testsupport::CountGdiObjects(), before);
 }
 
 // Widths as the measuring takes them: the menu font on the desktop's DC under the version 4 shell, the

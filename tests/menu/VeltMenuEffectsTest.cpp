@@ -7,6 +7,7 @@
 
 #include "MenuTestIds.h"
 #include "TestCanvas.h"
+#include "TestSupport.h"
 #include "framework/CImageList.h"
 #include "menu/OsVersionClassifier.h"
 #include "menu/VeltMenu.h"
@@ -444,7 +445,7 @@ TEST_F(MenuEffects, EveryRoutineReleasesItsGdiObjects) {
     TestCanvas canvas(40, 40, kWhite);
     const CRect rc(1, 1, 21, 21);
     VeltMenu::AddResourceImage(&list, IDB_TEST_SIXTEEN);
-    const int before = TestCanvas::CountGdiObjects();
+    const int before = testsupport::CountGdiObjects();
     {
         CBitmap mapped;
         mapped.Attach(VeltMenu::LoadImageResource(IDB_TEST_SIXTEEN));
@@ -461,7 +462,7 @@ TEST_F(MenuEffects, EveryRoutineReleasesItsGdiObjects) {
         VeltMenu::DrawXpCheckBox(canvas.DC(), &rc, checked, kBlue, TRUE);
         VeltMenu::DrawXpCheckBox(canvas.DC(), &rc, nullptr, kBlue, FALSE);
     }
-    EXPECT_EQ(TestCanvas::CountGdiObjects(), before);
+    EXPECT_EQ(testsupport::CountGdiObjects(), before);
 }
 
 } // namespace

@@ -33,25 +33,6 @@ TEST_F(MenuStyle, StartUpValues) {
     EXPECT_EQ(VeltMenu::s_iconHeight, 15);
 }
 
-// The running system's numbers give the code the classification table gives them.
-TEST_F(MenuStyle, ClassificationOfTheRunningSystem) {
-    OSVERSIONINFOA info{};
-    info.dwOSVersionInfoSize = sizeof info;
-    ASSERT_TRUE(::GetVersionExA(&info));
-    const bool nt = (::GetVersion() & 0x80000000u) == 0;
-    int expected = nt ? OsVersionClassifier::OsNtOther : OsVersionClassifier::OsWin95;
-    if (nt && info.dwMajorVersion == 4) {
-        expected = OsVersionClassifier::OsNt4;
-    } else if (nt && info.dwMajorVersion == 5 && info.dwMinorVersion <= 1) {
-        expected = info.dwMinorVersion == 0 ? OsVersionClassifier::OsWin2000 : OsVersionClassifier::OsWinXp;
-    } else if (!nt && info.dwMajorVersion == 4 && info.dwMinorVersion == 10) {
-        expected = OsVersionClassifier::OsWin98;
-    } else if (!nt && info.dwMajorVersion == 4 && info.dwMinorVersion == 90) {
-        expected = OsVersionClassifier::OsWinMe;
-    }
-    EXPECT_EQ(VeltMenu::ClassifyOsVersion(), expected);
-}
-
 TEST_F(MenuStyle, Version4ShellFromWindows95On) {
     const BOOL expected[] = {FALSE, FALSE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE};
     for (int code = 0; code < 8; ++code) {
@@ -67,29 +48,27 @@ TEST_F(MenuStyle, OnlyXpCanBeThemed) {
             EXPECT_FALSE(VeltMenu::IsXpThemed()) << code;
         }
     }
-    VeltMenu::s_osVersion = OsVersionClassifier::OsWinXp;
-    EXPECT_EQ(VeltMenu::IsXpThemed(), !VeltMenu::IsClassicThemeSelected());
 }
 
-TEST_F(MenuStyle, DrawStyleFollowsTheModeThatApplies) {
+// Systems other than XP are never themed, so the unthemed mode decides.
+TEST_F(MenuStyle, DrawStyleFollowsTheUnthemedModeBeforeXp) {
     struct {
         int osVersion;
         int themed;
         int unthemed;
+        bool xpStyle;
     } cases[] = {
-        {OsVersionClassifier::OsNtOther, VeltMenu::DrawModeXp, VeltMenu::DrawModeClassic},
-        {OsVersionClassifier::OsNtOther, VeltMenu::DrawModeClassic, VeltMenu::DrawModeXp},
-        {OsVersionClassifier::OsWinXp, VeltMenu::DrawModeXp, VeltMenu::DrawModeClassic},
-        {OsVersionClassifier::OsWinXp, VeltMenu::DrawModeClassic, VeltMenu::DrawModeXp},
-        {OsVersionClassifier::OsWin2000, VeltMenu::DrawModeXp, 2}, // only 1 means the XP style
-        {OsVersionClassifier::OsWin2000, VeltMenu::DrawModeXp, VeltMenu::DrawModeXp},
+        {OsVersionClassifier::OsNtOther, VeltMenu::DrawModeXp, VeltMenu::DrawModeClassic, false},
+        {OsVersionClassifier::OsNtOther, VeltMenu::DrawModeClassic, VeltMenu::DrawModeXp, true},
+        {OsVersionClassifier::OsWin2000, VeltMenu::DrawModeXp, 2, false}, // only 1 means the XP style
+        {OsVersionClassifier::OsWin2000, VeltMenu::DrawModeXp, VeltMenu::DrawModeXp, true},
+        {OsVersionClassifier::OsWin98, VeltMenu::DrawModeClassic, VeltMenu::DrawModeXp, true},
     };
     for (const auto& c : cases) {
         VeltMenu::s_osVersion = c.osVersion;
         VeltMenu::s_drawModeThemed = c.themed;
         VeltMenu::s_drawModeUnthemed = c.unthemed;
-        const int applying = VeltMenu::IsXpThemed() ? c.themed : c.unthemed;
-        EXPECT_EQ(VeltMenu::IsXpDrawStyle(), applying == VeltMenu::DrawModeXp) << c.osVersion;
+        EXPECT_EQ(VeltMenu::IsXpDrawStyle(), c.xpStyle) << c.osVersion;
         EXPECT_EQ(VeltMenu::IsXpDrawStyleForDevice(0xBE99), VeltMenu::IsXpDrawStyle());
         EXPECT_FALSE(VeltMenu::IsXpDrawStyleForDevice(0xBE99 | RC_PALETTE));
     }

@@ -123,16 +123,32 @@ TEST_F(BmpFileWriterFailures, NotABitmap) {
     EXPECT_TRUE(m_folder.Names().empty());
 }
 
+// 0 is what DisplayBitCount gives when the display cannot be asked.
 TEST_F(BmpFileWriterFailures, UnsupportedBitCount) {
-    EXPECT_FALSE(CBmpFileWriter::Write(m_hBitmap, m_folder.File("deep.bmp"), 32));
-    EXPECT_TRUE(m_folder.Names().empty());
+    for (int nBitCount : {32, 0}) {
+        EXPECT_FALSE(CBmpFileWriter::Write(m_hBitmap, m_folder.File("deep.bmp"), nBitCount)) << nBitCount;
+        EXPECT_TRUE(m_folder.Names().empty()) << nBitCount;
+    }
 }
 
+// The screen's depth as the display settings report it, and the file depth the save table gives for it.
 TEST(BmpFileWriter, DisplayBitCountFollowsTheScreen) {
-    HDC hdc = ::GetDC(nullptr);
-    const int depth = ::GetDeviceCaps(hdc, PLANES) * ::GetDeviceCaps(hdc, BITSPIXEL);
-    ::ReleaseDC(nullptr, hdc);
-    EXPECT_EQ(CBmpFileWriter::DisplayBitCount(), CBmpLayout::BitCountForDepth(depth));
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    ASSERT_TRUE(::EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode));
+    struct Depth {
+        DWORD nDisplay;
+        int nFile;
+    };
+    const Depth table[] = {{1, 1}, {4, 4}, {8, 8}, {15, 24}, {16, 24}, {24, 24}, {32, 24}};
+    int expected = 0;
+    for (const Depth& d : table) {
+        if (d.nDisplay == mode.dmBitsPerPel) {
+            expected = d.nFile;
+        }
+    }
+    ASSERT_NE(expected, 0) << "display of " << mode.dmBitsPerPel << " bits";
+    EXPECT_EQ(CBmpFileWriter::DisplayBitCount(), expected);
 }
 
 class AtomicFile : public testing::Test {
@@ -182,6 +198,22 @@ TEST_F(AtomicFile, CommitReplacesTheOldFile) {
     ASSERT_TRUE(file.Commit());
     EXPECT_EQ(ReadAll(path), m_new);
     EXPECT_EQ(m_folder.Names(), std::set<std::string>{"target.bin"});
+}
+
+// The new file takes the place of the old one with its attributes.
+TEST_F(AtomicFile, CommitKeepsTheOldFilesAttributes) {
+    const std::string path = m_folder.File("target.bin");
+    ASSERT_TRUE(WriteAll(path, m_old));
+    ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_EQ(::GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN, DWORD{FILE_ATTRIBUTE_HIDDEN});
+    CAtomicFile file;
+    ASSERT_TRUE(file.Create(path));
+    ASSERT_TRUE(file.Write(m_new.data(), static_cast<DWORD>(m_new.size())));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(ReadAll(path), m_new);
+    EXPECT_EQ(::GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN, DWORD{FILE_ATTRIBUTE_HIDDEN});
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"target.bin"});
+    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(AtomicFileState, CommitWithoutCreateFails) {

@@ -267,6 +267,27 @@ TEST_F(SaveE2E, SaveDuringAHuntWritesTheFramedWindowAndTheHuntGoesOn) {
     EXPECT_TRUE(WaitFor([&] { return Hint() == kHintCopied; }));
 }
 
+// The hunt timer ticks on while the save dialog runs; pointing at that dialog must not pick it.
+TEST_F(SaveE2E, DuringAHuntQuilletsOwnWindowsAreNotPicked) {
+    StartHunt();
+    HoverAndTick(WindowRect(s_hTargets[1]));
+    const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
+    Command(ID_TRAY_SAVE);
+    HWND hSave = WaitForSaveDialog();
+    ASSERT_NE(hSave, nullptr);
+    HoverAndTick(WindowRect(::GetDlgItem(hSave, IDC_FILE_NAME)));
+    HoverAndTick(WindowRect(hSave));
+    const std::string path = m_folder.File("own.bmp");
+    TypeAndConfirm(hSave, path);
+    ASSERT_TRUE(WaitFor([&] { return Hint() == kHintSaved || Hint() == kHintSaveFailed; }, 10000));
+    EXPECT_EQ(Hint(), kHintSaved);
+    ExpectBmpOf(ReadAll(path), framed);
+    HoverAndTick(WindowRect(s_hTargets[1]));
+    PressKey(VK_F3);
+    EXPECT_TRUE(WaitFor([&] { return Hint() == kHintCopied; }));
+    EXPECT_EQ(ReadClipboardBitmap().width, framed.width);
+}
+
 TEST_F(SaveE2E, ChildWindowOfAnotherProgramSavesItsOwnPixels) {
     Process parent("\"" + BinDir() + "e2e_target.exe\" parent SaveParent 500 400 300 200");
     HWND hTop = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SkinPixels.h"
+#include "TestSupport.h"
 #include "controls/CSkinButton.h"
 #include "framework/Afx.h"
 #include "resource.h"
@@ -386,19 +387,20 @@ TEST_F(SkinButtonTest, EraseBackgroundPaintsNothing) {
 }
 
 TEST_F(SkinButtonTest, NothingOutlivesThePaintOrTheButton) {
-    const int before = CountGdiObjects();
+    const int before = testsupport::CountGdiObjects();
     {
         CSkinButton button;
-        EXPECT_EQ(CountGdiObjects(), before + 1) << "the caption font";
+        EXPECT_EQ(testsupport::CountGdiObjects(), before + 1) << "the caption font";
         Attach(button, 80, 26, kCaption);
         ASSERT_TRUE(button.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4));
-        EXPECT_EQ(CountGdiObjects(), before + 5) << "font and four state images; the strip is gone";
+        EXPECT_EQ(testsupport::CountGdiObjects(), before + 5)
+            << "font and four state images; the strip is gone";
         ASSERT_TRUE(button.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4));
-        EXPECT_EQ(CountGdiObjects(), before + 5) << "a second skin replaces the first";
+        EXPECT_EQ(testsupport::CountGdiObjects(), before + 5) << "a second skin replaces the first";
         EXPECT_FALSE(button.SetSkin(kMissingStrip, 5, 5, 5, 5, 4));
         EXPECT_FALSE(button.SetSkin(IDB_BUTTON_SKIN, 3, 5, 5, 5, 4));
         EXPECT_FALSE(button.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 30, 30));
-        EXPECT_EQ(CountGdiObjects(), before + 5) << "failed cuts release what they made";
+        EXPECT_EQ(testsupport::CountGdiObjects(), before + 5) << "failed cuts release what they made";
 
         // Paint() itself makes one bitmap and one DC and frees them; count around the DrawItem calls only.
         CClientDC dcScreen(nullptr);
@@ -407,15 +409,15 @@ TEST_F(SkinButtonTest, NothingOutlivesThePaintOrTheButton) {
         CDC dc;
         dc.CreateCompatibleDC(&dcScreen);
         CScopedSelect select(dc, bmp);
-        const int painting = CountGdiObjects();
+        const int painting = testsupport::CountGdiObjects();
         for (UINT state : {0u, 1u, 4u, 5u, 16u, 17u, 20u, 21u}) {
             DRAWITEMSTRUCT dis{ODT_BUTTON,          1000, 0, ODA_DRAWENTIRE, state, button.m_hWnd, dc,
                                CRect(0, 0, 80, 26), 0};
             button.DrawItem(&dis);
-            EXPECT_EQ(CountGdiObjects(), painting) << state;
+            EXPECT_EQ(testsupport::CountGdiObjects(), painting) << state;
         }
     }
-    EXPECT_EQ(CountGdiObjects(), before);
+    EXPECT_EQ(testsupport::CountGdiObjects(), before);
 }
 
 } // namespace

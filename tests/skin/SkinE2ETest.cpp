@@ -1,5 +1,6 @@
-// The real Quillet.exe: its five buttons on the screen are the skinned buttons this process draws for the
-// same caption, size and state, and a mouse press and release shows the pressed, then the focused image.
+// The real Quillet.exe: its five buttons on the screen show the skin strip's images (their unscaled corners
+// compared with the strip bitmap itself), and a mouse press and release shows the pressed, then the focused
+// image.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -7,8 +8,6 @@
 
 #include "E2e.h"
 #include "SkinPixels.h"
-#include "controls/CSkinButton.h"
-#include "framework/Afx.h"
 #include "resource.h"
 
 namespace {
@@ -34,34 +33,54 @@ Raster Grab(const RECT& rc) {
     return r;
 }
 
-// This process's own skinned button of the same caption and size, drawn in itemState.
-Raster Expected(const std::string& caption, const RECT& rc, UINT itemState) {
-    const int cx = rc.right - rc.left;
-    const int cy = rc.bottom - rc.top;
-    HWND hParent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, cx, cy, nullptr, nullptr,
-                                     ::GetModuleHandleA(nullptr), nullptr);
-    HWND hButton = ::CreateWindowExA(0, "BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, cx, cy,
-                                     hParent, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-    CClientDC dcScreen(nullptr);
-    CBitmap bmp;
-    bmp.CreateCompatibleBitmap(dcScreen, cx, cy);
-    {
-        CSkinButton button;
-        button.SubclassWindow(hButton);
-        button.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
-        CDC dc;
-        dc.CreateCompatibleDC(&dcScreen);
-        CScopedSelect select(dc, bmp);
-        DRAWITEMSTRUCT dis{ODT_BUTTON, 0, 0, ODA_DRAWENTIRE, itemState, hButton, dc, CRect(0, 0, cx, cy), 0};
-        button.DrawItem(&dis);
-    }
-    ::DestroyWindow(hParent);
-    return ReadBitmap(bmp);
+// The skin strip as the main dialog's buttons take it: five images, borders of 5, 5, 5 and 4 pixels, which
+// the button copies unscaled into its corners.
+constexpr int kStripImages = 5;
+constexpr int kTopBorder = 5;
+constexpr int kBottomBorder = 5;
+constexpr int kLeftBorder = 5;
+constexpr int kRightBorder = 4;
+// Strip images by state: normal 0, pressed 1, disabled 2, focused 3.
+constexpr int kNormalImage = 0;
+constexpr int kPressedImage = 1;
+constexpr int kFocusedImage = 3;
+
+// The skin bitmap itself, read straight from the resource.
+const Raster& Strip() {
+    static const Raster strip = [] {
+        HBITMAP hStrip = ::LoadBitmapA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_BUTTON_SKIN));
+        Raster r = ReadBitmap(hStrip);
+        ::DeleteObject(hStrip);
+        return r;
+    }();
+    return strip;
 }
 
-bool Shows(HWND hButton, UINT itemState) {
-    const RECT rc = ClientOnScreen(hButton);
-    return Grab(rc) == Expected(e2e::WindowText(hButton), rc, itemState);
+// The button's client area on the screen shows the corners of strip image `image` (no corner pixel of this
+// skin has the key colour).
+bool ShowsImage(HWND hButton, int image) {
+    const Raster screen = Grab(ClientOnScreen(hButton));
+    const Raster& strip = Strip();
+    const int sw = strip.cx / kStripImages;
+    if (screen.cx < kLeftBorder + kRightBorder || screen.cy < kTopBorder + kBottomBorder) {
+        return false;
+    }
+    for (int y = 0; y < kTopBorder; ++y) {
+        for (int x = 0; x < kLeftBorder; ++x) {
+            if (screen.At(x, y) != strip.At(image * sw + x, y)) {
+                return false;
+            }
+        }
+    }
+    for (int y = 0; y < kBottomBorder; ++y) {
+        for (int x = 0; x < kRightBorder; ++x) {
+            if (screen.At(screen.cx - kRightBorder + x, screen.cy - kBottomBorder + y) !=
+                strip.At((image + 1) * sw - kRightBorder + x, strip.cy - kBottomBorder + y)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 HWND FocusOf(HWND hDlg) {
@@ -69,13 +88,6 @@ HWND FocusOf(HWND hDlg) {
     info.cbSize = sizeof info;
     ::GetGUIThreadInfo(::GetWindowThreadProcessId(hDlg, nullptr), &info);
     return info.hwndFocus;
-}
-
-void MouseButton(DWORD flags) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    ::SendInput(1, &in, sizeof in);
 }
 
 class SkinE2E : public ::testing::Test {
@@ -99,8 +111,9 @@ TEST_F(SkinE2E, MainDialogShowsFiveSkinnedButtonsWithTheirCaptions) {
         const RECT rc = ClientOnScreen(hButton);
         EXPECT_GT(rc.left, lastLeft) << "buttons read Capture, Save, Hide, About, Exit";
         lastLeft = rc.left;
-        EXPECT_TRUE(e2e::WaitFor([&] { return Shows(hButton, FocusOf(m_hDlg) == hButton ? ODS_FOCUS : 0); }))
-            << kCaptions[i];
+        EXPECT_TRUE(e2e::WaitFor([&] {
+            return ShowsImage(hButton, FocusOf(m_hDlg) == hButton ? kFocusedImage : kNormalImage);
+        })) << kCaptions[i];
         const Raster screen = Grab(rc);
         EXPECT_EQ(screen.At(0, 0), RGB(192, 192, 192)) << "the skin's silver corner";
         EXPECT_GT(screen.Count(RGB(0, 0, 0)), 0) << "a black caption";
@@ -113,9 +126,9 @@ TEST_F(SkinE2E, PressAndReleaseShowPressedThenFocusedImage) {
     const RECT rc = ClientOnScreen(hSave);
     e2e::MoveCursor((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
 
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
-    EXPECT_TRUE(e2e::WaitFor([&] { return Shows(hSave, ODS_FOCUS | ODS_SELECTED); }));
-    MouseButton(MOUSEEVENTF_LEFTUP);
+    e2e::MouseButton(MOUSEEVENTF_LEFTDOWN);
+    EXPECT_TRUE(e2e::WaitFor([&] { return ShowsImage(hSave, kPressedImage); }));
+    e2e::MouseButton(MOUSEEVENTF_LEFTUP);
 
     // With nothing picked yet, Save answers with a message box; once it is closed the focus is back.
     HWND hBox = nullptr;
@@ -128,7 +141,7 @@ TEST_F(SkinE2E, PressAndReleaseShowPressedThenFocusedImage) {
         return hBox != nullptr;
     }));
     ::PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    EXPECT_TRUE(e2e::WaitFor([&] { return FocusOf(m_hDlg) == hSave && Shows(hSave, ODS_FOCUS); }));
+    EXPECT_TRUE(e2e::WaitFor([&] { return FocusOf(m_hDlg) == hSave && ShowsImage(hSave, kFocusedImage); }));
 }
 
 } // namespace

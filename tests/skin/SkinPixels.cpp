@@ -48,11 +48,3 @@ Raster ReadBitmap(HBITMAP hBitmap) {
     }
     return r;
 }
-
-int CountGdiObjects() {
-    int n = 0;
-    for (UINT_PTR h = 0x20; h <= 0xFFFF; ++h) {
-        n += ::GetObjectType(reinterpret_cast<HGDIOBJ>(h)) != 0 ? 1 : 0;
-    }
-    return n;
-}

@@ -1,5 +1,4 @@
-// Test helpers for the skinned-button tests: pictures read back from bitmaps as rows of COLORREF, and a
-// count of the live GDI objects of this process (Wine-specific: GetGuiResources is a stub there).
+// Test helpers for the skinned-button tests: pictures read back from bitmaps as rows of COLORREF.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +21,3 @@ struct Raster {
 
 // hBitmap must not be selected into a DC.
 Raster ReadBitmap(HBITMAP hBitmap);
-
-// Live GDI objects (bitmaps, DCs, fonts, brushes, ...) of this process.
-int CountGdiObjects();

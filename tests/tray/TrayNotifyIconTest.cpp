@@ -10,6 +10,7 @@
 
 #include "E2e.h"
 #include "TestCanvas.h"
+#include "TestSupport.h"
 #include "TrayHost.h"
 #include "framework/CThreadState.h"
 #include "menu/VeltMenu.h"
@@ -389,7 +390,7 @@ SIZE_T PrivateBytes() {
 
 TEST_F(TrayPopup, TwoHundredPopupsLeaveObjectsStoreAndMemoryAsTheFirstLeftThem) {
     ASSERT_EQ(RightClick(), 1);
-    const int gdiObjects = TestCanvas::CountGdiObjects();
+    const int gdiObjects = testsupport::CountGdiObjects();
     const size_t storeIds = VeltMenu::s_imageCommandIds.size();
     const int storeImages = VeltMenu::s_imageList.GetImageCount();
     const SIZE_T privateBytes = PrivateBytes();
@@ -398,7 +399,7 @@ TEST_F(TrayPopup, TwoHundredPopupsLeaveObjectsStoreAndMemoryAsTheFirstLeftThem) 
     }
     // Every popup was really shown and drawn.
     EXPECT_EQ(m_host.m_nDrawItems, 201 * 9);
-    EXPECT_EQ(TestCanvas::CountGdiObjects(), gdiObjects);
+    EXPECT_EQ(testsupport::CountGdiObjects(), gdiObjects);
     EXPECT_EQ(VeltMenu::s_imageCommandIds.size(), storeIds);
     EXPECT_EQ(VeltMenu::s_imageList.GetImageCount(), storeImages);
     // Five pictures, each with its three variants.

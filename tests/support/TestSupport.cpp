@@ -1,0 +1,52 @@
+#include "TestSupport.h"
+
+namespace testsupport {
+
+int CountGdiObjects() {
+    int n = 0;
+    for (UINT_PTR h = 0x20; h <= 0xFFFF; ++h) {
+        n += ::GetObjectType(reinterpret_cast<HGDIOBJ>(h)) != 0 ? 1 : 0;
+    }
+    return n;
+}
+
+bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs) {
+    const DWORD start = ::GetTickCount();
+    while (!pred()) {
+        if (::GetTickCount() - start > timeoutMs) {
+            return pred();
+        }
+        ::Sleep(20);
+    }
+    return true;
+}
+
+void MoveCursor(int x, int y) {
+    ::SetCursorPos(x, y);
+    // The X server can report the old position for a moment.
+    WaitFor(
+        [&] {
+            POINT pt{};
+            ::GetCursorPos(&pt);
+            return pt.x == x && pt.y == y;
+        },
+        2000);
+}
+
+void PressKey(WORD vk) {
+    INPUT in[2] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = vk;
+    in[1] = in[0];
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, in, sizeof(INPUT));
+}
+
+void MouseButton(DWORD flags) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    ::SendInput(1, &in, sizeof in);
+}
+
+} // namespace testsupport

@@ -1,0 +1,25 @@
+// Helpers shared by the test programs that run under Wine: counting live GDI objects for leak checks,
+// moving the pointer, pressing keys and mouse buttons, and waiting for a condition.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace testsupport {
+
+// Live GDI objects of this process. Wine hands out small handle values and has no working
+// GetGuiResources, so every handle value is asked; the scan suits Wine only.
+int CountGdiObjects();
+
+// Polls until pred() holds or timeoutMs has passed; the last result.
+bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs = 5000);
+
+// Puts the pointer at (x, y) of the screen and waits until the system reports it there.
+void MoveCursor(int x, int y);
+// A key pressed and let go, as the keyboard gives it.
+void PressKey(WORD vk);
+// One mouse button event at the pointer: MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, ...
+void MouseButton(DWORD flags);
+
+} // namespace testsupport
