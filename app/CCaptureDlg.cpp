@@ -112,6 +112,7 @@ BOOL CCaptureDlg::OnInitDialog() {
         m_stcHint.SetWindowText(kHintHotKeyTaken);
     }
     SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    m_topmostKeeper.Keep(m_hWnd);
     return TRUE;
 }
 
@@ -154,6 +155,7 @@ BOOL CCaptureDlg::DestroyWindow() {
         }
     }
     ::UnregisterHotKey(m_hWnd, ID_HOTKEY_CAPTURE);
+    m_topmostKeeper.Stop();
     return CDialog::DestroyWindow();
 }
 

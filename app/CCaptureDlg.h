@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/CTopmostKeeper.h"
 #include "controls/CSkinButton.h"
 #include "framework/Afx.h"
 #include "tray/CTrayNotifyIcon.h"
@@ -75,4 +76,5 @@ protected:
     CTrayNotifyIcon m_trayIcon;
     HWND m_hPickedWnd = nullptr;
     BOOL m_bHunting = FALSE;
+    CTopmostKeeper m_topmostKeeper;
 };

@@ -15,7 +15,27 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
         return FALSE;
     }
     auto* pDlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
-    return pDlg != nullptr ? pDlg->OnInitDialog() : TRUE;
+    const CDialog::InitPlacement placement(hWnd);
+    const BOOL result = pDlg != nullptr ? pDlg->OnInitDialog() : TRUE;
+    placement.Apply();
+    return result;
+}
+
+CDialog::InitPlacement::InitPlacement(HWND hWnd) : m_hWnd(hWnd) {
+    ::GetWindowRect(hWnd, &m_rcBefore);
+}
+
+void CDialog::InitPlacement::Apply() const {
+    if (!::IsWindow(m_hWnd) || ::IsWindowVisible(m_hWnd) ||
+        (::GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD) != 0) {
+        return;
+    }
+    RECT rcAfter{};
+    ::GetWindowRect(m_hWnd, &rcAfter);
+    HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    if (::EqualRect(&m_rcBefore, &rcAfter) && (hOwner == nullptr || !::IsWindowEnabled(hOwner))) {
+        CWnd::FromHandle(m_hWnd)->CenterWindow();
+    }
 }
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}

@@ -1,6 +1,8 @@
 // CDialog: a dialog box from a template resource. DoModal runs the dialog's own modal loop with its
 // owner disabled; each message is offered to PreTranslateMessage from the target window up to the dialog
 // (which then applies the dialog keys) before it is dispatched. EndDialog ends the loop with a code.
+// Every dialog of the program, message boxes included, is placed by one rule after its initialisation
+// (InitPlacement).
 #pragma once
 
 #include "framework/CDataExchange.h"
@@ -27,6 +29,19 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     bool OnCmdMsg(UINT nID, UINT nCode) override;
+
+    // Taken just before a dialog's WM_INITDIALOG is handled. Apply, just after, centres a top-level dialog
+    // that was neither shown nor moved during its initialisation and has no owner or a disabled one: the
+    // templates say nothing of where a dialog goes, so it opens where its owner (or the user) looks.
+    class InitPlacement {
+    public:
+        explicit InitPlacement(HWND hWnd);
+        void Apply() const;
+
+    private:
+        HWND m_hWnd;
+        RECT m_rcBefore{};
+    };
 
 protected:
     UINT m_nIDTemplate = 0;

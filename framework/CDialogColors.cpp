@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/CBrush.h"
+#include "framework/CDialog.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ LRESULT CALLBACK ColoredDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
                                               reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX)) {
             return reinterpret_cast<LRESULT>(hbr);
         }
+    } else if (message == WM_INITDIALOG) {
+        const CDialog::InitPlacement placement(hWnd);
+        const LRESULT result = ::CallWindowProcA(oldProc, hWnd, message, wParam, lParam);
+        placement.Apply();
+        return result;
     } else if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc));
         ::RemovePropA(hWnd, kOldProcProp);
@@ -81,7 +87,7 @@ HBRUSH CDialogColors::Apply(HWND hWndDlg, HDC hdc, HWND hWndCtl, UINT nCtlColor)
 }
 
 void CDialogColors::OnDialogCreated(HWND hWnd) {
-    if (!IsSet() || !HasClass(hWnd, "#32770") || ::GetPropA(hWnd, kOldProcProp) != nullptr) {
+    if (!HasClass(hWnd, "#32770") || ::GetPropA(hWnd, kOldProcProp) != nullptr) {
         return;
     }
     auto oldProc = ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ColoredDialogProc));

@@ -1,6 +1,7 @@
 // CDialogColors: the program-wide dialog background and text colours. Once set, every dialog of the
 // program is painted in them: the framework's dialogs through their colour handler, and dialogs the system
-// makes for us (message boxes, common dialogs) through a small subclass put on them as they are created.
+// makes for us (message boxes, common dialogs) through a small subclass put on them as they are created,
+// which also gives them the framework dialogs' placement after initialisation.
 #pragma once
 
 #include <windows.h>

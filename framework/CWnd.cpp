@@ -1,5 +1,7 @@
 #include "framework/CWnd.h"
 
+#include <algorithm>
+
 #include "framework/CDC.h"
 #include "framework/CDialogColors.h"
 #include "framework/CMenu.h"
@@ -400,6 +402,30 @@ HWND CWnd::GetSafeOwner(CWnd* pParent) {
         return nullptr;
     }
     return ::GetAncestor(hWnd, GA_ROOT);
+}
+
+void CWnd::CenterWindow() {
+    HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    // A hidden or minimised owner is no place to look for a dialog.
+    if (hOwner != nullptr && (!::IsWindowVisible(hOwner) || ::IsIconic(hOwner))) {
+        hOwner = nullptr;
+    }
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    ::GetMonitorInfoA(::MonitorFromWindow(hOwner ? hOwner : m_hWnd, MONITOR_DEFAULTTONEAREST), &mi);
+    const CRect work(mi.rcWork);
+    CRect around = work;
+    if (hOwner != nullptr) {
+        ::GetWindowRect(hOwner, around);
+    }
+    CRect rc;
+    GetWindowRect(rc);
+    // Kept whole on the work area; a window larger than it keeps its top-left corner there.
+    const int x = std::max<int>(
+        work.left, std::min<int>(around.left + (around.Width() - rc.Width()) / 2, work.right - rc.Width()));
+    const int y = std::max<int>(
+        work.top, std::min<int>(around.top + (around.Height() - rc.Height()) / 2, work.bottom - rc.Height()));
+    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::string CWnd::GetWindowText() const {

@@ -92,6 +92,9 @@ public:
         return ::SetWindowPos(m_hWnd, pWndInsertAfter ? pWndInsertAfter->m_hWnd : nullptr, x, y, cx, cy,
                               nFlags);
     }
+    // Centres this window on its owner, or on the work area when it has no visible owner, kept inside
+    // the work area.
+    void CenterWindow();
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE) {
         ::MoveWindow(m_hWnd, lpRect->left, lpRect->top, lpRect->right - lpRect->left,
                      lpRect->bottom - lpRect->top, bRepaint);

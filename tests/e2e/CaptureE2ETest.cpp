@@ -2,6 +2,7 @@
 // frame, F3 and the clipboard, show/hide, and the ways the program ends.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 
@@ -76,6 +77,30 @@ TEST_F(CaptureE2E, MainDialogShowsUsageHintAndStaysOnTop) {
     EXPECT_TRUE(::GetWindowLongPtrA(m_hDlg, GWL_EXSTYLE) & WS_EX_TOPMOST);
     // F3 belongs to Quillet while it runs.
     EXPECT_FALSE(::RegisterHotKey(nullptr, 1, 0, VK_F3));
+}
+
+TEST_F(CaptureE2E, OpensCentredOnTheWorkArea) {
+    RECT work{};
+    ASSERT_TRUE(::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+    const RECT rc = WindowRect(m_hDlg);
+    EXPECT_LE(std::abs((rc.left + rc.right) - (work.left + work.right)), 1) << rc.left;
+    EXPECT_LE(std::abs((rc.top + rc.bottom) - (work.top + work.bottom)), 1) << rc.top;
+}
+
+// A window that another program shows later, over the dialog, ends up below it on the screen too.
+TEST_F(CaptureE2E, StaysAboveAWindowAnotherProgramShowsLater) {
+    const RECT usage = WindowRect(::GetDlgItem(m_hDlg, IDC_USAGE));
+    const Image own = GrabScreen(usage);
+    const RECT over{usage.left + 20, usage.top + 20, usage.left + 220, usage.top + 120};
+    std::vector<std::unique_ptr<Process>> later;
+    HWND hLater = StartSolidTarget({"ShownLater", over, "00FF00"}, later);
+    ASSERT_NE(hLater, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(hLater) != FALSE; }));
+    EXPECT_TRUE(WaitFor([&] { return GrabScreen(usage).pixels == own.pixels; }, 3000));
+    // and stays so once the other program has settled
+    ::Sleep(2500);
+    EXPECT_TRUE(GrabScreen(usage).pixels == own.pixels);
+    EXPECT_TRUE(::IsWindowVisible(hLater));
 }
 
 TEST_F(CaptureE2E, FrameFollowsThePointerAndF3CopiesTheLastWindow) {

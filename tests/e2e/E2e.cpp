@@ -154,6 +154,19 @@ void ClearClipboard() {
     }
 }
 
+bool WaitForSteadyScreen(const RECT& rc, DWORD timeoutMs) {
+    Image last = GrabScreen(rc);
+    return WaitFor(
+        [&] {
+            ::Sleep(100);
+            Image now = GrabScreen(rc);
+            const bool same = now.pixels == last.pixels;
+            last = std::move(now);
+            return same;
+        },
+        timeoutMs);
+}
+
 int BlackEdgePixels(const RECT& rc) {
     const Image img = GrabScreen(rc);
     int black = 0;
@@ -175,6 +188,7 @@ int EdgePixelCount(const RECT& rc) {
 }
 
 const char* const QuilletApp::kHintHunting = "正在进行抓图...";
+const DWORD QuilletApp::kDialogBackground = 0xA0B4DC;
 
 QuilletApp::QuilletApp() : m_process("\"" + BinDir() + "Quillet.exe\"") {
     WaitFor([&] {
@@ -184,6 +198,19 @@ QuilletApp::QuilletApp() : m_process("\"" + BinDir() + "Quillet.exe\"") {
         }
         return m_hDlg != nullptr;
     });
+    // Visible is not yet drawn: wait until the screen shows the dialog's background in its bottom-left
+    // corner, which no control covers, and then stays as it is.
+    if (m_hDlg != nullptr) {
+        RECT rc{};
+        ::GetClientRect(m_hDlg, &rc);
+        POINT corner{2, rc.bottom - 3};
+        ::ClientToScreen(m_hDlg, &corner);
+        WaitFor([&] {
+            return GrabScreen(RECT{corner.x, corner.y, corner.x + 1, corner.y + 1}).pixels[0] ==
+                   kDialogBackground;
+        });
+        WaitForSteadyScreen(WindowRect(m_hDlg));
+    }
 }
 
 QuilletApp::~QuilletApp() {

@@ -34,7 +34,7 @@ private:
 // A running Quillet.exe and its main dialog, closed when the object goes.
 class QuilletApp {
 public:
-    QuilletApp();  // starts it and waits for the dialog to show
+    QuilletApp();  // starts it and waits for the dialog to show on the screen
     ~QuilletApp(); // closes what it left open, then the dialog
 
     QuilletApp(const QuilletApp&) = delete;
@@ -53,6 +53,7 @@ public:
     bool Close();
 
     static const char* const kHintHunting;
+    static const DWORD kDialogBackground; // 0xRRGGBB
 
 private:
     Process m_process;
@@ -99,6 +100,9 @@ struct Image {
 };
 
 Image GrabScreen(const RECT& rc);
+// Waits until two grabs of rc 100 ms apart are the same (another process's drawing reaches the screen
+// in pieces); false on timeout.
+bool WaitForSteadyScreen(const RECT& rc, DWORD timeoutMs = 3000);
 Image ReadBitmap(HBITMAP hBitmap);
 // The clipboard's CF_BITMAP, if any (width 0 otherwise).
 Image ReadClipboardBitmap();

@@ -1,8 +1,10 @@
-// Modal dialogs: the loop, its end code, the owner's state, data exchange, the pre-translation walk, and
-// the program-wide dialog colours on our dialogs and on message boxes.
+// Modal dialogs: the loop, its end code, the owner's state, data exchange, the pre-translation walk, where
+// a dialog is placed after its initialisation, and the program-wide dialog colours on our dialogs and on
+// message boxes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "framework/Afx.h"
 
@@ -94,6 +96,102 @@ TEST(ModalDialog, KeysGoToTheTargetsObjectFirstThenTheDialogKeys) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.m_btnOK.m_nF5, 1);
 }
+
+RECT WorkArea() {
+    RECT rc{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rc, 0);
+    return rc;
+}
+
+// The two centres within a pixel of each other (odd differences of size round either way).
+bool SameCentre(const RECT& a, const RECT& b) {
+    return std::abs((a.left + a.right) - (b.left + b.right)) <= 1 &&
+           std::abs((a.top + a.bottom) - (b.top + b.bottom)) <= 1;
+}
+
+// How a dialog is started and what its initialisation does; where it should then be.
+struct PlacementCase {
+    const char* name;
+    bool withOwner;
+    bool modal;
+    void (*duringInit)(HWND hDlg);
+    enum { CentredOnWorkArea, CentredOnOwner, WhereInitLeftIt } expected;
+};
+
+class PlacementDialog : public CDialog {
+public:
+    PlacementDialog(const PlacementCase& c, CWnd* pOwner) : CDialog(IDD_TEST, pOwner), m_case(c) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        if (m_case.duringInit != nullptr) {
+            m_case.duringInit(m_hWnd);
+        }
+        ::GetWindowRect(m_hWnd, &m_rcAfterInit);
+        PostMessage(WM_COMMAND, IDCANCEL);
+        return TRUE;
+    }
+    void OnCancel() override {
+        ::GetWindowRect(m_hWnd, &m_rcShown);
+        CDialog::OnCancel();
+    }
+    const PlacementCase& m_case;
+    RECT m_rcAfterInit{};
+    RECT m_rcShown{};
+};
+
+class DialogPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(DialogPlacement, AfterInitialisation) {
+    const PlacementCase& c = GetParam();
+    const RECT rcOwner{300, 200, 700, 500};
+    CFrameWnd* pOwner = nullptr;
+    if (c.withOwner) {
+        pOwner = new CFrameWnd;
+        ASSERT_TRUE(pOwner->Create(nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(rcOwner)));
+    }
+    PlacementDialog dlg(c, pOwner);
+    if (c.modal) {
+        dlg.DoModal();
+    } else {
+        ASSERT_TRUE(dlg.Create(IDD_TEST, pOwner));
+        dlg.GetWindowRect(&dlg.m_rcShown);
+        dlg.DestroyWindow();
+    }
+    const RECT& rc = dlg.m_rcShown;
+    switch (c.expected) {
+    case PlacementCase::CentredOnWorkArea:
+        EXPECT_TRUE(SameCentre(rc, WorkArea())) << rc.left << "," << rc.top;
+        break;
+    case PlacementCase::CentredOnOwner:
+        EXPECT_TRUE(SameCentre(rc, rcOwner)) << rc.left << "," << rc.top;
+        break;
+    case PlacementCase::WhereInitLeftIt:
+        EXPECT_TRUE(::EqualRect(&rc, &dlg.m_rcAfterInit)) << rc.left << "," << rc.top;
+        EXPECT_FALSE(SameCentre(rc, WorkArea()));
+        break;
+    }
+    if (pOwner != nullptr) {
+        pOwner->DestroyWindow();
+    }
+}
+
+void MoveTo40x30(HWND h) {
+    ::SetWindowPos(h, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+void Show(HWND h) {
+    ::ShowWindow(h, SW_SHOW);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogPlacement,
+    ::testing::Values(
+        PlacementCase{"NoOwner", false, true, nullptr, PlacementCase::CentredOnWorkArea},
+        PlacementCase{"DisabledOwner", true, true, nullptr, PlacementCase::CentredOnOwner},
+        PlacementCase{"EnabledOwner", true, false, nullptr, PlacementCase::WhereInitLeftIt},
+        PlacementCase{"ModelessWithoutOwner", false, false, nullptr, PlacementCase::CentredOnWorkArea},
+        PlacementCase{"MovedDuringInit", false, true, MoveTo40x30, PlacementCase::WhereInitLeftIt},
+        PlacementCase{"ShownDuringInit", false, true, Show, PlacementCase::WhereInitLeftIt}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 COLORREF ClientPixel(HWND hWnd, int x, int y) {
     ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
