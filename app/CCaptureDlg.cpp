@@ -1,6 +1,10 @@
 #include "app/CCaptureDlg.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "app/CBmpFileWriter.h"
+#include "app/CFrameRing.h"
 #include "app/CWindowImageDC.h"
 #include "framework/CFileDialog.h"
 #include "res/resource.h"
@@ -19,6 +23,32 @@ constexpr UINT kAnswerTimeoutMs = 100;
 // Another program may hold the clipboard open for a moment: try for about half a second.
 constexpr int kClipboardAttempts = 10;
 constexpr DWORD kClipboardRetryMs = 50;
+
+// The frame is erased by a repaint in the picked window's own program, which can reach the screen after the
+// erase has returned; a copy
+// taken before then would keep the frame. Try again for up to about half a second.
+constexpr int kFrameFreeAttempts = 20;
+constexpr DWORD kFrameFreeRetryMs = 25;
+
+bool ShowsPickFrame(const CBitmap& bitmap) {
+    BITMAP bm{};
+    if (::GetObjectA(bitmap.GetSafeHandle(), sizeof bm, &bm) == 0 || bm.bmWidth <= 0 || bm.bmHeight <= 0) {
+        return false;
+    }
+    std::vector<uint32_t> pixels(static_cast<size_t>(bm.bmWidth) * static_cast<size_t>(bm.bmHeight));
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = bm.bmWidth;
+    bi.bmiHeader.biHeight = -bm.bmHeight; // top row first
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    CClientDC dcScreen(nullptr);
+    if (::GetDIBits(dcScreen, bitmap.GetSafeHandle(), 0, static_cast<UINT>(bm.bmHeight), pixels.data(), &bi,
+                    DIB_RGB_COLORS) == 0) {
+        return false;
+    }
+    return CFrameRing::IsFramed(pixels.data(), bm.bmWidth, bm.bmHeight);
+}
 
 BOOL OpenClipboardPatiently(HWND hOwner) {
     for (int attempt = 0; attempt < kClipboardAttempts; ++attempt) {
@@ -252,8 +282,15 @@ BOOL CCaptureDlg::CopyPickedToClipboard(HWND hWnd) {
 
 BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
     CBitmap bitmap;
-    if (!CWindowImageDC(pWnd->m_hWnd).CopyImage(bitmap)) {
-        return FALSE;
+    for (int attempt = 0;; ++attempt) {
+        if (!CWindowImageDC(pWnd->m_hWnd).CopyImage(bitmap)) {
+            return FALSE;
+        }
+        if (attempt + 1 == kFrameFreeAttempts || !ShowsPickFrame(bitmap)) {
+            break;
+        }
+        bitmap.DeleteObject();
+        ::Sleep(kFrameFreeRetryMs);
     }
     if (!OpenClipboardPatiently(pWnd->m_hWnd)) {
         return FALSE;

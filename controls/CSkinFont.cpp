@@ -2,8 +2,23 @@
 
 #include <cstring>
 
+namespace {
+
+int DisplayDpi() {
+    HDC hdc = ::GetDC(nullptr);
+    const int dpi = hdc != nullptr ? ::GetDeviceCaps(hdc, LOGPIXELSY) : 0;
+    ::ReleaseDC(nullptr, hdc);
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+} // namespace
+
+int CSkinFont::CaptionHeight(int nDpi) {
+    return -::MulDiv(12, nDpi, USER_DEFAULT_SCREEN_DPI);
+}
+
 CSkinFont::CSkinFont(const std::string& strFaceName) : m_logFont{} {
-    m_logFont.lfHeight = -12;
+    m_logFont.lfHeight = CaptionHeight(DisplayDpi());
     m_logFont.lfWidth = 0;
     m_logFont.lfEscapement = 0;
     m_logFont.lfOrientation = 0;

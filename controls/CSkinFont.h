@@ -1,5 +1,5 @@
-// CSkinFont: the caption font of a skinned button, a 12-pixel font of the given face, together with the
-// colour its captions are drawn in.
+// CSkinFont: the caption font of a skinned button, a font of the given face 9 points high (12 pixels at
+// 96 dots per inch, more on a scaled display), together with the colour its captions are drawn in.
 #pragma once
 
 #include <string>
@@ -14,6 +14,9 @@ public:
     CSkinFont& operator=(const CSkinFont&) = delete;
 
     COLORREF GetTextColor() const { return m_crText; }
+    // The LOGFONT height of the captions on a display of nDpi dots per inch: 9 points, as the dialog's
+    // own text, so that both grow alike when the display is scaled.
+    static int CaptionHeight(int nDpi);
 
 private:
     LOGFONTA m_logFont;

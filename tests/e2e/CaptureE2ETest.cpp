@@ -132,7 +132,9 @@ TEST_F(CaptureE2E, FrameFollowsThePointerAndF3CopiesTheLastWindow) {
     EXPECT_EQ(copied.width, expected.width);
     EXPECT_EQ(copied.height, expected.height);
     EXPECT_TRUE(copied.pixels == expected.pixels);
-    EXPECT_TRUE(Clean(TargetRect(2)));
+    Command(IDC_HIDE); // on a scaled display the dialog covers the target
+    ASSERT_TRUE(WaitFor([&] { return !Visible(); }));
+    EXPECT_TRUE(WaitFor([&] { return Clean(TargetRect(2)); }, 2000));
 }
 
 TEST_F(CaptureE2E, F3OutsideAHuntDoesNothingAndReachesNoOtherProgram) {

@@ -39,12 +39,18 @@ protected:
         EXPECT_TRUE(Clean(WindowRect(hElsewhere))) << "moving away erases the frame";
         EXPECT_TRUE(Clean(rcTop)) << "only the child is framed";
 
+        // The child as the user sees it, taken while the dialog is away: with the frame wiped off by a
+        // repaint of the whole window (the pointer stays on the child, so it is not framed again).
+        ::RedrawWindow(::GetAncestor(hChild, GA_ROOT), nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ASSERT_TRUE(WaitFor([&] { return Clean(WindowRect(hChild)); }, 2000));
+        WaitForSteadyScreen(rcTop);
+        const Image screen = GrabScreen(WindowRect(hChild));
+
         PressKey(VK_F3);
         ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != QuilletApp::kHintHunting; }));
         EXPECT_EQ(m_app->Hint(), kHintCopied);
-        ASSERT_TRUE(WaitFor([&] { return Clean(WindowRect(hChild)); }, 2000));
         const Image copied = ReadClipboardBitmap();
-        const Image screen = GrabScreen(WindowRect(hChild));
         EXPECT_EQ(copied.width, screen.width);
         EXPECT_EQ(copied.height, screen.height);
         EXPECT_TRUE(copied.pixels == screen.pixels);

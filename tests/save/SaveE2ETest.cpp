@@ -115,6 +115,16 @@ protected:
     HWND WaitForSaveDialog() const { return WaitForOwned(m_hDlg, kSaveTitle); }
 
     void StartHunt(int id = IDC_CAPTURE) { ASSERT_TRUE(m_app->StartHunt(id)); }
+    // The window's pixels on the screen with the dialog, which may cover it on a scaled display, away.
+    Image Unobscured(HWND hWnd) {
+        Command(ID_TRAY_SHOWHIDE);
+        EXPECT_TRUE(WaitFor([&] { return !Visible(); }));
+        WaitForSteadyScreen(WindowRect(hWnd));
+        Image image = GrabScreen(WindowRect(hWnd));
+        Command(ID_TRAY_SHOWHIDE);
+        EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+        return image;
+    }
     void PickAndCopy(HWND hTarget) {
         StartHunt();
         HoverAndTick(WindowRect(hTarget));
@@ -155,8 +165,8 @@ protected:
 };
 
 TEST_F(SaveE2E, WritesThePickedWindowAsBmp) {
-    const Image screen = GrabScreen(WindowRect(s_hTargets[0]));
     PickAndCopy(s_hTargets[0]);
+    const Image screen = Unobscured(s_hTargets[0]);
     const std::string path = m_folder.File("red.bmp");
     EXPECT_EQ(SaveAs(path), kHintSaved);
     EXPECT_TRUE(WaitFor([&] { return Visible(); }));
@@ -202,10 +212,10 @@ TEST_F(SaveE2E, FolderThatDoesNotExistFails) {
 }
 
 TEST_F(SaveE2E, OverwriteAsksThenReplacesTheFileWhole) {
-    const Image screen = GrabScreen(WindowRect(s_hTargets[1]));
     const std::string path = m_folder.File("old.bmp");
     ASSERT_TRUE(WriteAll(path, std::vector<uint8_t>(300000, 0x77)));
     PickAndCopy(s_hTargets[1]);
+    const Image screen = Unobscured(s_hTargets[1]);
     Command(IDC_SAVE);
     HWND hSave = WaitForSaveDialog();
     ASSERT_NE(hSave, nullptr);
@@ -241,8 +251,8 @@ TEST_F(SaveE2E, FailedReplaceKeepsTheOldFile) {
 }
 
 TEST_F(SaveE2E, SaveFromTheTrayWhileHiddenShowsTheDialogAfterwards) {
-    const Image screen = GrabScreen(WindowRect(s_hTargets[0]));
     PickAndCopy(s_hTargets[0]);
+    const Image screen = Unobscured(s_hTargets[0]);
     Command(ID_TRAY_SHOWHIDE);
     ASSERT_TRUE(WaitFor([&] { return !Visible(); }));
     const std::string path = m_folder.File("hidden.bmp");
@@ -254,10 +264,21 @@ TEST_F(SaveE2E, SaveFromTheTrayWhileHiddenShowsTheDialogAfterwards) {
 TEST_F(SaveE2E, SaveDuringAHuntWritesTheFramedWindowAndTheHuntGoesOn) {
     StartHunt();
     HoverAndTick(WindowRect(s_hTargets[1]));
-    const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
-    ASSERT_EQ(framed.At(0, 0), 0u) << "framed";
+    ASSERT_EQ(GrabScreen(WindowRect(s_hTargets[1])).At(0, 0), 0u) << "framed";
     const std::string path = m_folder.File("framed.bmp");
-    EXPECT_EQ(SaveAs(path, ID_TRAY_SAVE), kHintSaved);
+    Command(ID_TRAY_SAVE);
+    HWND hSave = WaitForSaveDialog();
+    ASSERT_NE(hSave, nullptr);
+    // Out of the target's way (on a scaled display it covers the pointer, and the hunt picks what lies
+    // under it), then the target picked and framed again.
+    const RECT rcSave = WindowRect(hSave);
+    ::SetWindowPos(hSave, nullptr, WindowRect(s_hTargets[1]).left - (rcSave.right - rcSave.left) - 10, 0, 0,
+                   0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HoverAndTick(WindowRect(s_hTargets[1]));
+    WaitForSteadyScreen(WindowRect(s_hTargets[1]));
+    const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
+    TypeAndConfirm(hSave, path);
+    EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaved; }, 10000));
     EXPECT_TRUE(WaitFor([&] { return Visible(); }));
     ExpectBmpOf(ReadAll(path), framed);
 
@@ -297,7 +318,7 @@ TEST_F(SaveE2E, ChildWindowOfAnotherProgramSavesItsOwnPixels) {
     ASSERT_TRUE(WaitFor([&] { return (hButton = ::GetDlgItem(hTop, 10)) != nullptr; }));
     ::Sleep(300);
     PickAndCopy(hButton);
-    const Image screen = GrabScreen(WindowRect(hButton));
+    const Image screen = Unobscured(hButton);
     const std::string path = m_folder.File("child.bmp");
     EXPECT_EQ(SaveAs(path), kHintSaved);
     ExpectBmpOf(ReadAll(path), screen);

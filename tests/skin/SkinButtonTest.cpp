@@ -97,6 +97,21 @@ protected:
     HWND m_hParent = nullptr;
 };
 
+// Nine points at every scaling, as the dialogs' text.
+TEST(SkinFont, CaptionHeightGrowsWithTheDisplaysDpi) {
+    const struct {
+        int dpi;
+        int height;
+    } cases[] = {{96, -12}, {120, -15}, {144, -18}, {192, -24}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CSkinFont::CaptionHeight(c.dpi), c.height) << c.dpi;
+    }
+    CSkinFont font("宋体");
+    LOGFONTA lf{};
+    ASSERT_NE(::GetObjectA(font.GetSafeHandle(), sizeof lf, &lf), 0);
+    EXPECT_EQ(lf.lfHeight, -12) << "this test runs at 96 dots per inch";
+}
+
 TEST_F(SkinButtonTest, AttachingMakesTheButtonOwnerDrawn) {
     for (DWORD style : {DWORD{BS_PUSHBUTTON}, DWORD{BS_DEFPUSHBUTTON}}) {
         CSkinButton button;
