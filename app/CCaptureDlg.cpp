@@ -25,8 +25,7 @@ constexpr int kClipboardAttempts = 10;
 constexpr DWORD kClipboardRetryMs = 50;
 
 // The frame is erased by a repaint in the picked window's own program, which can reach the screen after the
-// erase has returned; a copy
-// taken before then would keep the frame. Try again for up to about half a second.
+// erase has returned; a copy taken before then would keep the frame. Try again for up to half a second.
 constexpr int kFrameFreeAttempts = 20;
 constexpr DWORD kFrameFreeRetryMs = 25;
 
