@@ -5,17 +5,20 @@ QUILLET_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUILLET_STATE=${QUILLET_STATE:-$QUILLET_ROOT/build}
 QUILLET_PACKAGES=(cmake make clang libclang-rt-14-dev googletest python3
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-    wine wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-zenhei)
+    wine wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-zenhei fonts-wine locales)
 
 # Settings only Wine's own commands run with (see with_wine_locale): Wine takes code page 936 from the locale's
-# name, while every other tool would merely complain about a locale glibc may not have.
-quillet_wine_locale=(LC_ALL=zh_CN.UTF-8)
+# name, and converts file names through the locale's character set, so that a name like "截图.bmp" needs the
+# glibc locale itself. It is generated privately under the build state (ensure_wine_locale), so no system locale
+# is touched; every other tool would merely complain about the locale, so it is given to Wine alone.
+quillet_locale_dir=$QUILLET_STATE/locale
+quillet_wine_locale=(LC_ALL=zh_CN.UTF-8 LOCPATH="$quillet_locale_dir")
 
 # The prefix set-up: its steps, in order, and its version. Each step is a function run with WINEPREFIX set and its
 # output going to the set-up log. Bump the version whenever the steps change: an existing prefix, and every
 # per-depth copy of it, is then set up afresh.
-QUILLET_PREFIX_VERSION=2
-quillet_prefix_steps=(prefix_boot prefix_virtual_desktop prefix_cjk_font)
+QUILLET_PREFIX_VERSION=3
+quillet_prefix_steps=(prefix_boot prefix_virtual_desktop prefix_cjk_font prefix_marlett)
 
 quillet_started_pids=()
 quillet_desktop_pid=
@@ -84,6 +87,18 @@ wine_env() {
     export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
+# ensure_wine_locale: the private zh_CN.UTF-8 locale of quillet_wine_locale, generated once from the sources
+# of Debian's locales package.
+ensure_wine_locale() {
+    [ -f "$quillet_locale_dir/zh_CN.UTF-8/LC_CTYPE" ] && return 0
+    log "generating the zh_CN.UTF-8 locale for Wine in $quillet_locale_dir (once)"
+    mkdir -p "$quillet_locale_dir"
+    # localedef warns about details of the sources and still writes a usable locale (exit code 1).
+    localedef -i zh_CN -f UTF-8 "$quillet_locale_dir/zh_CN.UTF-8" >"$QUILLET_STATE/localedef.log" 2>&1 || true
+    [ -f "$quillet_locale_dir/zh_CN.UTF-8/LC_CTYPE" ] ||
+        { log "localedef failed, see $QUILLET_STATE/localedef.log"; return 1; }
+}
+
 # with_wine_locale COMMAND [ARGS...]: runs a Wine command (wine, wineboot, wineserver, or CTest of the Windows
 # build) with the settings Wine needs.
 with_wine_locale() {
@@ -126,11 +141,17 @@ prefix_cjk_font() {
     done
 }
 
+# The caption buttons are drawn with Marlett, which Wine does not find in the folder fonts-wine puts it in.
+prefix_marlett() {
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
 # ensure_prefix PREFIX: a 64-bit prefix set up by the current version of the steps above; sets the Wine
 # environment for it.
 ensure_prefix() {
     local prefix=$1 step
     wine_env "$prefix"
+    ensure_wine_locale || return 1
     prefix_ready "$prefix" && return 0
     local setup_log=$QUILLET_STATE/prefix-setup.log
     if [ -d "$prefix" ]; then
@@ -164,6 +185,28 @@ ensure_depth_prefix() {
     log "copying the Wine prefix for depth $1"
     rm -rf "$copy"
     cp -a "$source" "$copy"
+}
+
+# ensure_dpi_prefix DPI: a copy of the main prefix whose display is scaled to DPI dots per inch (144 is 150 %).
+# Copied, like the depth copies, only while no wineserver of the main prefix runs.
+ensure_dpi_prefix() {
+    local source=$QUILLET_STATE/wine copy=$QUILLET_STATE/wine-dpi$1
+    prefix_ready "$copy" && return 0
+    ensure_prefix "$source"
+    if wineserver_running "$source"; then
+        log "cannot copy $source for $1 DPI while its wineserver runs; stop it (WINEPREFIX=$source wineserver -k)"
+        return 1
+    fi
+    log "copying the Wine prefix for $1 DPI"
+    rm -rf "$copy"
+    cp -a "$source" "$copy"
+    rm -f "$copy/.quillet-ready"
+    (
+        wine_env "$copy"
+        with_wine_locale wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f &&
+            wineserver -w
+    ) >>"$QUILLET_STATE/prefix-setup.log" 2>&1 || { log "could not set $1 DPI in $copy"; return 1; }
+    echo "$QUILLET_PREFIX_VERSION" >"$copy/.quillet-ready"
 }
 
 # Keep one wineserver alive for the whole run, so that each test process starts fast.

@@ -167,11 +167,12 @@ protected:
 TEST_F(SaveE2E, WritesThePickedWindowAsBmp) {
     PickAndCopy(s_hTargets[0]);
     const Image screen = Unobscured(s_hTargets[0]);
-    const std::string path = m_folder.File("red.bmp");
+    // A name in the program's own language.
+    const std::string path = m_folder.File("截图.bmp");
     EXPECT_EQ(SaveAs(path), kHintSaved);
     EXPECT_TRUE(WaitFor([&] { return Visible(); }));
     ExpectBmpOf(ReadAll(path), screen);
-    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"red.bmp"});
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"截图.bmp"});
 }
 
 TEST_F(SaveE2E, NothingPickedShowsTheMessage) {
