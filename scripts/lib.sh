@@ -5,7 +5,7 @@ QUILLET_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUILLET_STATE=${QUILLET_STATE:-$QUILLET_ROOT/build}
 QUILLET_PACKAGES=(cmake make clang libclang-rt-14-dev googletest python3
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-    wine wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-zenhei fonts-wine locales)
+    wine wine64 xvfb xdotool x11-utils xclip imagemagick fonts-wqy-zenhei fonts-wine locales)
 
 # Settings only Wine's own commands run with (see with_wine_locale): Wine takes code page 936 from the locale's
 # name, and converts file names through the locale's character set, so that a name like "截图.bmp" needs the
@@ -266,4 +266,18 @@ build_tree() {
         return 1
     fi
     grep -E 'warning' "$dir.build.log" >&2 || true
+}
+
+# build_user_exe DIR: Quillet.exe as users get it, a Release build without debug information, in DIR/user, with
+# its symbols beside it in Quillet.exe.debug (linked from the exe, so that a debugger finds them). Sets user_exe.
+build_user_exe() {
+    local dir=$1
+    build_tree "$dir" mingw-x86_64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS=-g -DCMAKE_CXX_FLAGS=-g \
+        -DQUILLET_TESTS=OFF || return 1
+    mkdir -p "$dir/user"
+    user_exe=$dir/user/Quillet.exe
+    x86_64-w64-mingw32-objcopy --only-keep-debug "$dir/bin/Quillet.exe" "$user_exe.debug"
+    # Linked by name from inside the folder, so the exe and its symbols can move together.
+    (cd "$dir/user" && x86_64-w64-mingw32-objcopy --strip-all --add-gnu-debuglink=Quillet.exe.debug \
+        "$dir/bin/Quillet.exe" Quillet.exe)
 }
