@@ -1,6 +1,7 @@
 #include "app/CCaptureDlg.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "app/CBmpFileWriter.h"
@@ -24,15 +25,20 @@ constexpr UINT kAnswerTimeoutMs = 100;
 constexpr int kClipboardAttempts = 10;
 constexpr DWORD kClipboardRetryMs = 50;
 
-// The frame is erased by a repaint in the picked window's own program, which can reach the screen after the
-// erase has returned; a copy taken before then would keep the frame. Try again for up to half a second.
-constexpr int kFrameFreeAttempts = 20;
-constexpr DWORD kFrameFreeRetryMs = 25;
+// What another program's window shows on the screen changes after the calls that change it have returned: a
+// frame erased by having its program repaint the window, or a part that our dialog (or the save dialog)
+// covered until a moment ago, reaches the screen when that program next gets to it. A copy taken before then
+// would keep the frame or show our own dialog. So a copy is taken once the other program has handled what was
+// waiting for it and two copies in a row are the same and free of the frame, for at most half a second.
+constexpr int kSettleAttempts = 20;
+constexpr DWORD kSettleRetryMs = 25;
+constexpr UINT kSettlePingMs = 200;
 
-bool ShowsPickFrame(const CBitmap& bitmap) {
+std::vector<uint32_t> ReadPixels(const CBitmap& bitmap, int& nWidth, int& nHeight) {
     BITMAP bm{};
+    nWidth = nHeight = 0;
     if (::GetObjectA(bitmap.GetSafeHandle(), sizeof bm, &bm) == 0 || bm.bmWidth <= 0 || bm.bmHeight <= 0) {
-        return false;
+        return {};
     }
     std::vector<uint32_t> pixels(static_cast<size_t>(bm.bmWidth) * static_cast<size_t>(bm.bmHeight));
     BITMAPINFO bi{};
@@ -44,9 +50,38 @@ bool ShowsPickFrame(const CBitmap& bitmap) {
     CClientDC dcScreen(nullptr);
     if (::GetDIBits(dcScreen, bitmap.GetSafeHandle(), 0, static_cast<UINT>(bm.bmHeight), pixels.data(), &bi,
                     DIB_RGB_COLORS) == 0) {
-        return false;
+        return {};
     }
-    return CFrameRing::IsFramed(pixels.data(), bm.bmWidth, bm.bmHeight);
+    nWidth = bm.bmWidth;
+    nHeight = bm.bmHeight;
+    return pixels;
+}
+
+// Copies hWnd's image once it has settled on the screen (see above); bFrameErased: the pick frame was just
+// erased, so an image that still shows it is not settled.
+BOOL CopySettledImage(HWND hWnd, CBitmap& bitmap, bool bFrameErased) {
+    // Twice: the first reply can come before the program has looked at what the screen told it.
+    for (int ping = 0; ping < 2; ++ping) {
+        ::SendMessageTimeoutA(::GetAncestor(hWnd, GA_ROOT), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kSettlePingMs,
+                              nullptr);
+    }
+    std::vector<uint32_t> last;
+    for (int attempt = 0;; ++attempt) {
+        if (!CWindowImageDC(hWnd).CopyImage(bitmap)) {
+            return FALSE;
+        }
+        int w = 0;
+        int h = 0;
+        std::vector<uint32_t> pixels = ReadPixels(bitmap, w, h);
+        const bool steady = attempt > 0 && !pixels.empty() && pixels == last;
+        if ((steady && !(bFrameErased && CFrameRing::IsFramed(pixels.data(), w, h))) ||
+            attempt + 1 == kSettleAttempts) {
+            return TRUE;
+        }
+        last = std::move(pixels);
+        bitmap.DeleteObject();
+        ::Sleep(kSettleRetryMs);
+    }
 }
 
 BOOL OpenClipboardPatiently(HWND hOwner) {
@@ -281,15 +316,8 @@ BOOL CCaptureDlg::CopyPickedToClipboard(HWND hWnd) {
 
 BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
     CBitmap bitmap;
-    for (int attempt = 0;; ++attempt) {
-        if (!CWindowImageDC(pWnd->m_hWnd).CopyImage(bitmap)) {
-            return FALSE;
-        }
-        if (attempt + 1 == kFrameFreeAttempts || !ShowsPickFrame(bitmap)) {
-            break;
-        }
-        bitmap.DeleteObject();
-        ::Sleep(kFrameFreeRetryMs);
+    if (!CopySettledImage(pWnd->m_hWnd, bitmap, true)) {
+        return FALSE;
     }
     if (!OpenClipboardPatiently(pWnd->m_hWnd)) {
         return FALSE;
@@ -381,9 +409,8 @@ void CCaptureDlg::OnSave() {
     BOOL bSaved = FALSE;
     // The window may have gone while the save dialog was open: then there is no image to write.
     if (::IsWindow(m_hPickedWnd)) {
-        CWindowImageDC windowDC(m_hPickedWnd);
         CBitmap bitmap;
-        bSaved = windowDC.CopyImage(bitmap) && SaveBitmapFile(bitmap, strPath);
+        bSaved = CopySettledImage(m_hPickedWnd, bitmap, false) && SaveBitmapFile(bitmap, strPath);
     }
     m_stcHint.SetWindowText(bSaved ? kHintSaved : kHintSaveFailed);
     if (!IsWindowVisible()) {
