@@ -59,8 +59,13 @@ void CTopmostKeeper::Check() {
 }
 
 bool CTopmostKeeper::OtherProgramAbove() const {
+    RECT rcOwn{};
+    ::GetWindowRect(m_hWnd, &rcOwn);
     for (HWND h = ::GetWindow(m_hWnd, GW_HWNDPREV); h != nullptr; h = ::GetWindow(h, GW_HWNDPREV)) {
-        if (::IsWindowVisible(h) && OfOtherProgram(h)) {
+        RECT rc{};
+        RECT overlap{};
+        if (::IsWindowVisible(h) && OfOtherProgram(h) && ::GetWindowRect(h, &rc) &&
+            ::IntersectRect(&overlap, &rc, &rcOwn)) {
             return true;
         }
     }

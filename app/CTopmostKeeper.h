@@ -25,8 +25,8 @@ public:
 private:
     static void CALLBACK OnTick(HWND hWnd, UINT, UINT_PTR, DWORD);
     void Check();
-    // True when a visible window of another program lies above ours in the order (a menu or tooltip of
-    // its own, say): taking the place again would cover it.
+    // True when a visible window of another program lies above ours in the order and over it (a menu or
+    // tooltip of its own, say): taking the place again would cover it.
     bool OtherProgramAbove() const;
 
     HWND m_hWnd = nullptr;
