@@ -33,11 +33,15 @@ constexpr DWORD kClipboardRetryMs = 50;
 constexpr int kSettleAttempts = 20;
 constexpr DWORD kSettleRetryMs = 25;
 constexpr UINT kSettlePingMs = 200;
+// Larger images are taken at the first copy: comparing them would hold two more copies of their pixels in
+// memory, and a window that large is not repainted in a moment anyway.
+constexpr int64_t kSettleMaxPixels = int64_t{4096} * 4096;
 
 std::vector<uint32_t> ReadPixels(const CBitmap& bitmap, int& nWidth, int& nHeight) {
     BITMAP bm{};
     nWidth = nHeight = 0;
-    if (::GetObjectA(bitmap.GetSafeHandle(), sizeof bm, &bm) == 0 || bm.bmWidth <= 0 || bm.bmHeight <= 0) {
+    if (::GetObjectA(bitmap.GetSafeHandle(), sizeof bm, &bm) == 0 || bm.bmWidth <= 0 || bm.bmHeight <= 0 ||
+        int64_t{bm.bmWidth} * bm.bmHeight > kSettleMaxPixels) {
         return {};
     }
     std::vector<uint32_t> pixels(static_cast<size_t>(bm.bmWidth) * static_cast<size_t>(bm.bmHeight));
@@ -73,7 +77,10 @@ BOOL CopySettledImage(HWND hWnd, CBitmap& bitmap, bool bFrameErased) {
         int w = 0;
         int h = 0;
         std::vector<uint32_t> pixels = ReadPixels(bitmap, w, h);
-        const bool steady = attempt > 0 && !pixels.empty() && pixels == last;
+        if (pixels.empty()) {
+            return TRUE; // too large to compare, or unreadable: the copy stands as it is
+        }
+        const bool steady = attempt > 0 && pixels == last;
         if ((steady && !(bFrameErased && CFrameRing::IsFramed(pixels.data(), w, h))) ||
             attempt + 1 == kSettleAttempts) {
             return TRUE;
