@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CAboutDlg.h"
 #include "app/CBmpFileWriter.h"
 #include "app/CFrameRing.h"
 #include "app/CWindowImageDC.h"
@@ -122,6 +123,7 @@ ON_WM_SYSCOMMAND()
 ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
 ON_COMMAND(IDC_CAPTURE, OnCapture)
+ON_COMMAND(IDC_ABOUT, OnAbout)
 ON_COMMAND(ID_TRAY_SHOWHIDE, OnShowHide)
 ON_COMMAND(ID_TRAY_EXIT, OnTrayExit)
 ON_WM_LBUTTONDOWN()
@@ -129,6 +131,7 @@ ON_WM_TIMER()
 ON_COMMAND(IDC_HIDE, OnShowHide)
 ON_COMMAND(ID_TRAY_CAPTURE, OnCapture)
 ON_COMMAND(IDC_SAVE, OnSave)
+ON_COMMAND(ID_TRAY_ABOUT, OnAbout)
 ON_COMMAND(ID_TRAY_SAVE, OnSave)
 END_MESSAGE_MAP()
 
@@ -188,9 +191,16 @@ BOOL CCaptureDlg::OnInitDialog() {
 }
 
 void CCaptureDlg::OnSysCommand(UINT nID, LPARAM lParam) {
-    if ((nID & 0xFFF0) != IDM_SYS_ABOUT) {
+    if ((nID & 0xFFF0) == IDM_SYS_ABOUT) {
+        OnAbout();
+    } else {
         CDialog::OnSysCommand(nID, lParam);
     }
+}
+
+void CCaptureDlg::OnAbout() {
+    CAboutDlg dlg;
+    dlg.DoModal();
 }
 
 void CCaptureDlg::OnPaint() {

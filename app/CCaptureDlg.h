@@ -45,6 +45,7 @@ protected:
     LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnAbout();
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnCapture();

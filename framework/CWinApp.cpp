@@ -30,6 +30,32 @@ std::string ModuleBaseName() {
     return name;
 }
 
+// While a modal dialog is up the main window is disabled: a message box then belongs to that dialog, which
+// it blocks in turn. The dialog need not be the last active popup: it is not when another program is in
+// front.
+BOOL CALLBACK FindEnabledOwned(HWND hWnd, LPARAM lParam) {
+    auto* pFound = reinterpret_cast<HWND*>(lParam);
+    if (::GetWindow(hWnd, GW_OWNER) == *pFound && ::IsWindowVisible(hWnd) && ::IsWindowEnabled(hWnd)) {
+        *pFound = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND MessageBoxOwner(HWND hMain) {
+    if (hMain == nullptr || ::IsWindowEnabled(hMain)) {
+        return hMain;
+    }
+    HWND hPopup = ::GetLastActivePopup(hMain);
+    if (hPopup != hMain && ::IsWindowEnabled(hPopup)) {
+        return hPopup;
+    }
+    HWND hFound = hMain;
+    ::EnumThreadWindows(::GetWindowThreadProcessId(hMain, nullptr), FindEnabledOwned,
+                        reinterpret_cast<LPARAM>(&hFound));
+    return hFound;
+}
+
 } // namespace
 
 CWinApp::CWinApp(const char* lpszAppName)
@@ -103,7 +129,7 @@ const char* AfxGetAppName() {
 
 int AfxMessageBox(const char* lpszText, UINT nType) {
     CWnd* pMain = AfxGetMainWnd();
-    return ::MessageBoxA(pMain ? pMain->m_hWnd : nullptr, lpszText, AfxGetAppName(), nType);
+    return ::MessageBoxA(MessageBoxOwner(pMain ? pMain->m_hWnd : nullptr), lpszText, AfxGetAppName(), nType);
 }
 
 std::string AfxLoadString(UINT nID) {

@@ -44,7 +44,8 @@ HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 // The application's name; the executable's name when there is no application object.
 const char* AfxGetAppName();
-// A message box captioned with the application's name, owned by the main window.
+// A message box captioned with the application's name, owned by the main window or by the dialog that is
+// active over it.
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK);
 // Loads string resource nID of the application; empty when there is none.
 std::string AfxLoadString(UINT nID);
