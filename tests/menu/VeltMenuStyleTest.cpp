@@ -74,6 +74,28 @@ TEST_F(MenuStyle, DrawStyleFollowsTheUnthemedModeBeforeXp) {
     }
 }
 
+// XP with no theme recorded (as in the test prefix) is themed, so the themed mode decides.
+TEST_F(MenuStyle, DrawStyleFollowsTheThemedModeOnXp) {
+    VeltMenu::s_osVersion = OsVersionClassifier::OsWinXp;
+    ASSERT_TRUE(VeltMenu::IsXpThemed());
+    struct {
+        int themed;
+        int unthemed;
+        bool xpStyle;
+    } cases[] = {
+        {VeltMenu::DrawModeXp, VeltMenu::DrawModeClassic, true},
+        {VeltMenu::DrawModeClassic, VeltMenu::DrawModeXp, false},
+        {2, VeltMenu::DrawModeXp, false}, // only 1 means the XP style
+    };
+    for (const auto& c : cases) {
+        VeltMenu::s_drawModeThemed = c.themed;
+        VeltMenu::s_drawModeUnthemed = c.unthemed;
+        EXPECT_EQ(VeltMenu::IsXpDrawStyle(), c.xpStyle) << c.themed;
+        EXPECT_EQ(VeltMenu::IsXpDrawStyleForDevice(0xBE99), c.xpStyle) << c.themed;
+        EXPECT_FALSE(VeltMenu::IsXpDrawStyleForDevice(0xBE99 | RC_PALETTE));
+    }
+}
+
 TEST_F(MenuStyle, ColourFunctionsAreTheBlends) {
     EXPECT_EQ(VeltMenu::LightenColor(RGB(10, 36, 106), 0.7), RGB(181, 189, 210));
     EXPECT_EQ(VeltMenu::DarkenColor(RGB(100, 150, 200), 0.5), RGB(50, 75, 100));
