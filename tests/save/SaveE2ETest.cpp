@@ -293,10 +293,16 @@ TEST_F(SaveE2E, SaveDuringAHuntWritesTheFramedWindowAndTheHuntGoesOn) {
 TEST_F(SaveE2E, DuringAHuntQuilletsOwnWindowsAreNotPicked) {
     StartHunt();
     HoverAndTick(WindowRect(s_hTargets[1]));
-    const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
     Command(ID_TRAY_SAVE);
     HWND hSave = WaitForSaveDialog();
     ASSERT_NE(hSave, nullptr);
+    // The centred save dialog may have covered part of the target, whose program then repainted that part
+    // without the frame: what the save must write is the target as it now stands, out of the dialog's way.
+    const RECT rcSave = WindowRect(hSave);
+    ::SetWindowPos(hSave, nullptr, WindowRect(s_hTargets[1]).left - (rcSave.right - rcSave.left) - 10, 0, 0,
+                   0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WaitForSteadyScreen(WindowRect(s_hTargets[1]));
+    const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
     HoverAndTick(WindowRect(::GetDlgItem(hSave, IDC_FILE_NAME)));
     HoverAndTick(WindowRect(hSave));
     const std::string path = m_folder.File("own.bmp");
