@@ -113,6 +113,12 @@ protected:
         return h;
     }
     HWND WaitForSaveDialog() const { return WaitForOwned(m_hDlg, kSaveTitle); }
+    // Puts hWnd at the top of the screen, just left of hTarget, so that it covers none of it.
+    static void MoveLeftOf(HWND hWnd, HWND hTarget) {
+        const RECT rc = WindowRect(hWnd);
+        ::SetWindowPos(hWnd, nullptr, WindowRect(hTarget).left - (rc.right - rc.left) - 10, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
     void StartHunt(int id = IDC_CAPTURE) { ASSERT_TRUE(m_app->StartHunt(id)); }
     // The window's pixels on the screen with the dialog, which may cover it on a scaled display, away.
@@ -272,9 +278,7 @@ TEST_F(SaveE2E, SaveDuringAHuntWritesTheFramedWindowAndTheHuntGoesOn) {
     ASSERT_NE(hSave, nullptr);
     // Out of the target's way (on a scaled display it covers the pointer, and the hunt picks what lies
     // under it), then the target picked and framed again.
-    const RECT rcSave = WindowRect(hSave);
-    ::SetWindowPos(hSave, nullptr, WindowRect(s_hTargets[1]).left - (rcSave.right - rcSave.left) - 10, 0, 0,
-                   0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveLeftOf(hSave, s_hTargets[1]);
     HoverAndTick(WindowRect(s_hTargets[1]));
     WaitForSteadyScreen(WindowRect(s_hTargets[1]));
     const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
@@ -298,9 +302,7 @@ TEST_F(SaveE2E, DuringAHuntQuilletsOwnWindowsAreNotPicked) {
     ASSERT_NE(hSave, nullptr);
     // The centred save dialog may have covered part of the target, whose program then repainted that part
     // without the frame: what the save must write is the target as it now stands, out of the dialog's way.
-    const RECT rcSave = WindowRect(hSave);
-    ::SetWindowPos(hSave, nullptr, WindowRect(s_hTargets[1]).left - (rcSave.right - rcSave.left) - 10, 0, 0,
-                   0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveLeftOf(hSave, s_hTargets[1]);
     WaitForSteadyScreen(WindowRect(s_hTargets[1]));
     const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
     HoverAndTick(WindowRect(::GetDlgItem(hSave, IDC_FILE_NAME)));
