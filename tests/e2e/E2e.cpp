@@ -190,7 +190,7 @@ int EdgePixelCount(const RECT& rc) {
 const char* const QuilletApp::kHintHunting = "正在进行抓图...";
 const DWORD QuilletApp::kDialogBackground = 0xA0B4DC;
 
-QuilletApp::QuilletApp() : m_process("\"" + BinDir() + "Quillet.exe\"") {
+QuilletApp::QuilletApp(const std::string& exePath) : m_process("\"" + exePath + "\"") {
     WaitFor([&] {
         HWND hDlg = FindTopLevel(m_process.Id(), "#32770", "Quillet");
         if (hDlg != nullptr && ::IsWindowVisible(hDlg)) {
@@ -245,6 +245,26 @@ bool QuilletApp::Close() {
     }
     ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
     return m_process.WaitExit(5000);
+}
+
+HWND FindOwnedDialog(DWORD pid, HWND hOwner, const char* title, HWND hExcept) {
+    for (HWND h : TopLevelWindows(pid, true)) {
+        char cls[16] = {};
+        ::GetClassNameA(h, cls, sizeof cls);
+        if (h != hExcept && std::string(cls) == "#32770" && ::GetWindow(h, GW_OWNER) == hOwner &&
+            (title == nullptr || WindowText(h) == title)) {
+            return h;
+        }
+    }
+    return nullptr;
+}
+
+void ConfirmSaveDialog(HWND hSave, const std::string& path) {
+    constexpr int kFileNameControl = 0x47c;
+    ::SendMessageA(::GetDlgItem(hSave, kFileNameControl), WM_SETTEXT, 0,
+                   reinterpret_cast<LPARAM>(path.c_str()));
+    ::PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(hSave, IDOK)));
 }
 
 HWND StartSolidTarget(const SolidTarget& t, std::vector<std::unique_ptr<Process>>& processes) {

@@ -13,6 +13,9 @@
 
 namespace e2e {
 
+// The folder of the running test program, where Quillet.exe and the helper programs are built.
+std::string BinDir();
+
 // A started process, ended (if still running) when the object goes.
 class Process {
 public:
@@ -23,6 +26,7 @@ public:
 
     bool Started() const { return m_pi.hProcess != nullptr; }
     DWORD Id() const { return m_pi.dwProcessId; }
+    HANDLE Handle() const { return m_pi.hProcess; }
     // Waits for the end; false on timeout.
     bool WaitExit(DWORD timeoutMs, DWORD* pExitCode = nullptr);
     void Kill();
@@ -34,7 +38,8 @@ private:
 // A running Quillet.exe and its main dialog, closed when the object goes.
 class QuilletApp {
 public:
-    QuilletApp();  // starts it and waits for the dialog to show on the screen
+    // Starts it (the exe built beside this program, or the one at exePath) and waits for the dialog to show.
+    explicit QuilletApp(const std::string& exePath = BinDir() + "Quillet.exe");
     ~QuilletApp(); // closes what it left open, then the dialog
 
     QuilletApp(const QuilletApp&) = delete;
@@ -63,6 +68,11 @@ private:
 // Posted to a target window: its process stops pumping messages, as a program that hangs does.
 constexpr UINT WM_APP_HANG = WM_APP + 1;
 
+// A visible "#32770" of process pid other than hExcept, owned by hOwner, with this title (null: any).
+HWND FindOwnedDialog(DWORD pid, HWND hOwner, const char* title, HWND hExcept = nullptr);
+// Types path into the save dialog hSave and presses its OK button.
+void ConfirmSaveDialog(HWND hSave, const std::string& path);
+
 // A one-colour target window in a process of its own.
 struct SolidTarget {
     const char* title;
@@ -75,9 +85,6 @@ HWND StartSolidTarget(const SolidTarget& t, std::vector<std::unique_ptr<Process>
 POINT Center(const RECT& rc);
 // Puts the pointer on the middle of rc and waits long enough for at least two ticks of the pick timer.
 void HoverAndTick(const RECT& rc);
-
-// The folder of the running test program, where Quillet.exe and the helper programs are built.
-std::string BinDir();
 
 using testsupport::MouseButton;
 using testsupport::MoveCursor;

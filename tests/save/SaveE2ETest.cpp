@@ -18,7 +18,6 @@ constexpr int IDC_HINT = 1004;
 constexpr int IDC_SAVE = 1005;
 constexpr int ID_TRAY_SHOWHIDE = 32771;
 constexpr int ID_TRAY_SAVE = 32775;
-constexpr int IDC_FILE_NAME = 0x47c;
 constexpr int IDC_MESSAGE_TEXT = 0xFFFF;
 
 const char kHintHunting[] = "正在进行抓图...";
@@ -95,17 +94,8 @@ protected:
         QuilletTest::SetUpTestSuite();
     }
 
-    // A visible "#32770" of Quillet's other than the main dialog, owned by hOwner, with this title.
     HWND FindOwned(HWND hOwner, const char* title) const {
-        for (HWND h : TopLevelWindows(m_app->Proc().Id(), true)) {
-            char cls[16] = {};
-            ::GetClassNameA(h, cls, sizeof cls);
-            if (h != m_hDlg && std::string(cls) == "#32770" && ::GetWindow(h, GW_OWNER) == hOwner &&
-                (title == nullptr || WindowText(h) == title)) {
-                return h;
-            }
-        }
-        return nullptr;
+        return FindOwnedDialog(m_app->Proc().Id(), hOwner, title, m_hDlg);
     }
     HWND WaitForOwned(HWND hOwner, const char* title) const {
         HWND h = nullptr;
@@ -139,12 +129,7 @@ protected:
         ASSERT_EQ(Hint(), kHintCopied);
         MoveCursor(300, 700);
     }
-    static void TypeAndConfirm(HWND hDlg, const std::string& path) {
-        ::SendMessageA(::GetDlgItem(hDlg, IDC_FILE_NAME), WM_SETTEXT, 0,
-                       reinterpret_cast<LPARAM>(path.c_str()));
-        ::PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, IDOK)));
-    }
+    static void TypeAndConfirm(HWND hDlg, const std::string& path) { ConfirmSaveDialog(hDlg, path); }
     // Save through the real dialog; the hint that ends it.
     std::string SaveAs(const std::string& path, int id = IDC_SAVE) {
         Command(id);

@@ -1,0 +1,298 @@
+// A soak of the real Quillet, in its test build that reports its own GDI-object count, driven from here:
+// hunts over ever new windows of other programs (top-level ones and their children) ended with F3, tray
+// popups opened by real right clicks on the icon, About boxes closed while they animate, and saves of which
+// three in four fail (a file in use, a folder that is gone, a read-only file). Quillet's private memory,
+// thread count and GDI objects must stay as the warm-up left them.
+// The short form (about a minute) runs with the tests; QUILLET_SOAK_MINUTES=N runs the long form for N
+// minutes, with an About box and a save every fifth round.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GdiProbe.h"
+#include "tests/e2e/E2e.h"
+#include "tests/save/SaveTestSupport.h"
+
+using namespace e2e;
+using namespace savetest;
+
+namespace {
+
+constexpr int IDC_CAPTURE = 1000;
+constexpr int IDC_ABOUT = 1001;
+constexpr int IDC_SAVE = 1005;
+
+const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
+const char kHintSaved[] = "位图保存成功!";
+const char kHintSaveFailed[] = "位图保存失败!";
+const char kSaveTitle[] = "保存为位图";
+const char kAboutTitle[] = "关于 Quillet";
+
+struct Counts {
+    SIZE_T privateBytes = 0;
+    int threads = 0;
+    int gdiObjects = -1;
+};
+
+void Print(const char* when, const Counts& c) {
+    std::printf("%-10s private %8zu KiB  threads %3d  GDI objects %5d\n", when, c.privateBytes / 1024,
+                c.threads, c.gdiObjects);
+}
+
+int ThreadCount(DWORD pid) {
+    HANDLE hSnapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (hSnapshot == INVALID_HANDLE_VALUE) {
+        return -1;
+    }
+    int count = 0;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Thread32First(hSnapshot, &entry); more; more = ::Thread32Next(hSnapshot, &entry)) {
+        count += entry.th32OwnerProcessID == pid;
+    }
+    ::CloseHandle(hSnapshot);
+    return count;
+}
+
+// What the test build of Quillet says of itself (see GdiProbe.h); -1 when it does not answer.
+LONG_PTR AskProbe(DWORD pid, WPARAM what) {
+    HWND hProbe = nullptr;
+    while ((hProbe = ::FindWindowExA(HWND_MESSAGE, hProbe, kGdiProbeClass, nullptr)) != nullptr) {
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(hProbe, &owner);
+        DWORD_PTR answer = 0;
+        if (owner == pid && ::SendMessageTimeoutA(hProbe, ::RegisterWindowMessageA(kGdiProbeMessage), what, 0,
+                                                  SMTO_ABORTIFHUNG, 10000, &answer) != 0) {
+            return static_cast<LONG_PTR>(answer);
+        }
+    }
+    return -1;
+}
+
+HWND FindPopup(DWORD pid) {
+    for (HWND hWnd : TopLevelWindows(pid, true)) {
+        char cls[16] = {};
+        ::GetClassNameA(hWnd, cls, sizeof cls);
+        if (std::string(cls) == "#32768") {
+            return hWnd;
+        }
+    }
+    return nullptr;
+}
+
+// Windows of other programs that are new every round: a one-colour window at the next of four places, and a
+// captioned window with a button and an edit field.
+class ChangingTargets {
+public:
+    void Next(int round) {
+        m_processes.clear();
+        static const RECT kPlaces[] = {
+            {520, 30, 700, 150}, {720, 200, 960, 330}, {560, 380, 700, 520}, {760, 420, 990, 600}};
+        static const char* const kColours[] = {"C04040", "40C040", "4040C0", "C0C040"};
+        const RECT& rc = kPlaces[round % 4];
+        const std::string title = "Soak" + std::to_string(round);
+        m_hSolid = StartSolidTarget({title.c_str(), rc, kColours[round % 4]}, m_processes);
+        const std::string parentTitle = "SoakParent" + std::to_string(round);
+        m_processes.push_back(
+            std::make_unique<Process>("\"" + BinDir() + "e2e_target.exe\" parent " + parentTitle + " " +
+                                      std::to_string(40 + round % 3 * 30) + " 400 360 200"));
+        const DWORD pid = m_processes.back()->Id();
+        HWND hParent = nullptr;
+        const char* childClass = round % 2 ? "Edit" : "Button";
+        m_hChild = nullptr;
+        WaitFor([&] {
+            hParent = FindTopLevel(pid, nullptr, parentTitle.c_str());
+            return hParent != nullptr &&
+                   (m_hChild = ::FindWindowExA(hParent, nullptr, childClass, nullptr)) != nullptr;
+        });
+    }
+    HWND Solid() const { return m_hSolid; }
+    HWND Child() const { return m_hChild; }
+
+private:
+    std::vector<std::unique_ptr<Process>> m_processes;
+    HWND m_hSolid = nullptr;
+    HWND m_hChild = nullptr;
+};
+
+class Soak : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MoveCursor(300, 700);
+        m_app = std::make_unique<QuilletApp>(BinDir() + "QuilletProbe.exe");
+        ASSERT_TRUE(m_app->Ready());
+        m_hDlg = m_app->Dialog();
+        ASSERT_TRUE(WaitFor([&] { return TrayHasIcon(m_hDlg, 131); }));
+    }
+    void TearDown() override { m_app.reset(); }
+
+    Counts Measure() {
+        ::Sleep(300);
+        Counts c;
+        const DWORD pid = m_app->Proc().Id();
+        c.privateBytes = static_cast<SIZE_T>(AskProbe(pid, kProbePrivateBytes));
+        c.threads = ThreadCount(pid);
+        c.gdiObjects = static_cast<int>(AskProbe(pid, kProbeGdiObjects));
+        return c;
+    }
+
+    // Frames the round's top-level window, then ends on either it or the child, and copies.
+    void Hunt(int round) {
+        m_targets.Next(round);
+        ASSERT_NE(m_targets.Solid(), nullptr);
+        ASSERT_NE(m_targets.Child(), nullptr);
+        ASSERT_TRUE(m_app->StartHunt(IDC_CAPTURE));
+        HoverAndTick(WindowRect(m_targets.Solid()));
+        if (round % 2 == 0) {
+            HoverAndTick(WindowRect(m_targets.Child()));
+        }
+        PressKey(VK_F3);
+        ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != QuilletApp::kHintHunting; }));
+        ASSERT_EQ(m_app->Hint(), kHintCopied) << "round " << round;
+        ++m_hunts;
+    }
+
+    void Popup() {
+        const POINT pt = TrayIconPoint();
+        XdoTool("mousemove " + std::to_string(pt.x) + " " + std::to_string(pt.y) + " click 3");
+        ASSERT_TRUE(WaitFor([&] { return FindPopup(m_app->Proc().Id()) != nullptr; }));
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitFor([&] { return FindPopup(m_app->Proc().Id()) == nullptr; }));
+        MoveCursor(300, 700);
+        ++m_popups;
+    }
+
+    void About() {
+        m_app->Command(IDC_ABOUT);
+        HWND hAbout = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            return (hAbout = FindOwnedDialog(m_app->Proc().Id(), m_hDlg, kAboutTitle, m_hDlg)) != nullptr;
+        }));
+        ::Sleep(400); // several frames
+        ::PostMessageA(hAbout, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hAbout); }));
+        ++m_abouts;
+    }
+
+    // Saves the picked window; kind 0 succeeds, the others fail and leave what was there.
+    void Save(int kind) {
+        const std::string name = "soak" + std::to_string(m_saves) + ".bmp";
+        const std::string path = kind == 2 ? m_folder.File("gone\\" + name) : m_folder.File(name);
+        const std::vector<uint8_t> old(1000, 0x42);
+        HANDLE hBusy = INVALID_HANDLE_VALUE;
+        if (kind == 1 || kind == 3) {
+            ASSERT_TRUE(WriteAll(path, old));
+        }
+        if (kind == 1) {
+            hBusy = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(hBusy, INVALID_HANDLE_VALUE);
+        }
+        if (kind == 2) {
+            ASSERT_TRUE(::CreateDirectoryA(m_folder.File("gone").c_str(), nullptr));
+        }
+        if (kind == 3) {
+            ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        m_app->Command(IDC_SAVE);
+        HWND hSave = nullptr;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return (hSave = FindOwnedDialog(m_app->Proc().Id(), m_hDlg, kSaveTitle, m_hDlg)) != nullptr;
+            },
+            10000));
+        if (kind == 2) {
+            ASSERT_TRUE(::RemoveDirectoryA(m_folder.File("gone").c_str()));
+        }
+        ConfirmSaveDialog(hSave, path);
+        WaitFor(
+            [&] {
+                if (HWND hPrompt = FindOwnedDialog(m_app->Proc().Id(), hSave, nullptr)) {
+                    ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
+                }
+                const std::string hint = m_app->Hint();
+                return hint == kHintSaved || hint == kHintSaveFailed;
+            },
+            10000);
+        ASSERT_TRUE(WaitFor([&] { return m_app->Visible(); }));
+        EXPECT_EQ(m_app->Hint(), kind == 0 ? kHintSaved : kHintSaveFailed) << "save kind " << kind;
+        if (hBusy != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(hBusy);
+        }
+        if (kind == 3) {
+            ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
+        if (kind == 1 || kind == 3) {
+            EXPECT_EQ(ReadAll(path), old) << "save kind " << kind;
+        }
+        if (kind == 0) {
+            EXPECT_GT(ReadAll(path).size(), 54u);
+        }
+        EXPECT_EQ(m_folder.Names(), kind == 2 ? std::set<std::string>{} : std::set<std::string>{name});
+        ::DeleteFileA(path.c_str());
+        ++m_saves;
+    }
+
+    void Round(int round, int extrasEvery) {
+        ASSERT_NO_FATAL_FAILURE(Hunt(round));
+        ASSERT_NO_FATAL_FAILURE(Popup());
+        if (round % extrasEvery == 0) {
+            ASSERT_NO_FATAL_FAILURE(About());
+            ASSERT_NO_FATAL_FAILURE(Save(round / extrasEvery % 4));
+        }
+    }
+
+    std::unique_ptr<QuilletApp> m_app;
+    HWND m_hDlg = nullptr;
+    ChangingTargets m_targets;
+    ScratchFolder m_folder;
+    int m_hunts = 0;
+    int m_popups = 0;
+    int m_abouts = 0;
+    int m_saves = 0;
+};
+
+TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
+    const char* minutes = std::getenv("QUILLET_SOAK_MINUTES");
+    const bool longForm = minutes != nullptr && std::atoi(minutes) > 0;
+    const DWORD runMs = longForm ? static_cast<DWORD>(std::atoi(minutes)) * 60000 : 0;
+    const int warmUpRounds = longForm ? 20 : 4;
+    const int shortRounds = 12;
+    const int extrasEvery = longForm ? 5 : 1;
+
+    const Counts start = Measure();
+    Print("start", start);
+    ASSERT_GE(start.gdiObjects, 0) << "the test build answers with its GDI-object count";
+    Counts warm;
+    const DWORD t0 = ::GetTickCount();
+    int round = 0;
+    for (; longForm ? round < warmUpRounds || ::GetTickCount() - t0 < runMs : round < shortRounds; ++round) {
+        ASSERT_NO_FATAL_FAILURE(Round(round, extrasEvery));
+        if (round + 1 == warmUpRounds) {
+            warm = Measure();
+            Print("warm-up", warm);
+        }
+        if (longForm && (round + 1) % 100 == 0) {
+            Print(("round " + std::to_string(round + 1)).c_str(), Measure());
+            std::fflush(stdout);
+        }
+    }
+    const Counts end = Measure();
+    Print("end", end);
+    std::printf("%d rounds in %lu s: %d hunts, %d popups, %d About boxes, %d saves\n", round,
+                (::GetTickCount() - t0) / 1000, m_hunts, m_popups, m_abouts, m_saves);
+
+    EXPECT_EQ(end.threads, warm.threads);
+    EXPECT_EQ(end.gdiObjects, warm.gdiObjects);
+    // Room for a heap that commits another block or two; one leaked capture of these windows is larger.
+    EXPECT_LE(end.privateBytes, warm.privateBytes + 256 * 1024);
+}
+
+} // namespace
