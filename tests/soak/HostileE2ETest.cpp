@@ -1,0 +1,123 @@
+// Hostile situations for the real Quillet.exe, each answered with a clear message or a silent refusal, and
+// nothing lost: the picked window closed before F3 or while the save dialog is open, and a window too large
+// to copy.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/E2e.h"
+#include "tests/save/SaveTestSupport.h"
+
+using namespace e2e;
+using namespace savetest;
+
+namespace {
+
+constexpr int IDC_SAVE = 1005;
+
+const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
+const char kHintNothingPicked[] = "没有选中任何窗口，未复制图像!";
+const char kHintCopyFailed[] = "系统剪切板不可用，图像复制失败!";
+const char kHintSaveFailed[] = "位图保存失败!";
+const char kSaveTitle[] = "保存为位图";
+
+class HostileE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MoveCursor(300, 700);
+        m_app = std::make_unique<QuilletApp>();
+        ASSERT_TRUE(m_app->Ready());
+    }
+    void TearDown() override {
+        m_app.reset();
+        m_targets.clear();
+    }
+
+    HWND Target(const SolidTarget& t) { return StartSolidTarget(t, m_targets); }
+
+    // Frames hTarget in a hunt; F3 is left to the test.
+    void Pick(HWND hTarget) {
+        ASSERT_TRUE(m_app->StartHunt());
+        HoverAndTick(WindowRect(hTarget));
+    }
+    void F3() {
+        PressKey(VK_F3);
+        ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != QuilletApp::kHintHunting; }));
+        MoveCursor(300, 700);
+    }
+    // Save through the real dialog; before confirming, runs meanwhile(). The hint that ends it.
+    std::string SaveAs(const std::string& path, const std::function<void()>& meanwhile) {
+        m_app->Command(IDC_SAVE);
+        HWND hSave = nullptr;
+        WaitFor(
+            [&] {
+                return (hSave = FindOwnedDialog(m_app->Proc().Id(), m_app->Dialog(), kSaveTitle)) != nullptr;
+            },
+            10000);
+        EXPECT_NE(hSave, nullptr);
+        if (hSave == nullptr) {
+            return {};
+        }
+        meanwhile();
+        ConfirmSaveDialog(hSave, path);
+        WaitFor([&] { return m_app->Visible() && !::IsWindow(hSave) && m_app->Hint() != kHintCopied; },
+                20000);
+        return m_app->Hint();
+    }
+
+    std::unique_ptr<QuilletApp> m_app;
+    std::vector<std::unique_ptr<Process>> m_targets;
+    ScratchFolder m_folder;
+};
+
+TEST_F(HostileE2E, PickedWindowClosedBeforeF3CopiesNothing) {
+    HWND hTarget = Target({"Doomed", {600, 100, 800, 220}, "C04040"});
+    ASSERT_NE(hTarget, nullptr);
+    Pick(hTarget);
+    m_targets.clear();
+    ASSERT_FALSE(::IsWindow(hTarget));
+    ClearClipboard();
+    const DWORD seq = ::GetClipboardSequenceNumber();
+    F3();
+    EXPECT_EQ(m_app->Hint(), kHintNothingPicked);
+    EXPECT_EQ(::GetClipboardSequenceNumber(), seq);
+
+    // Nothing else is disturbed: the next hunt copies.
+    HWND hNext = Target({"Next", {600, 300, 800, 420}, "40C040"});
+    Pick(hNext);
+    F3();
+    EXPECT_EQ(m_app->Hint(), kHintCopied);
+    EXPECT_EQ(ReadClipboardBitmap().width, 200);
+}
+
+TEST_F(HostileE2E, PickedWindowClosedWhileTheSaveDialogIsOpenWritesNothing) {
+    HWND hTarget = Target({"Doomed", {600, 100, 800, 220}, "C04040"});
+    ASSERT_NE(hTarget, nullptr);
+    Pick(hTarget);
+    F3();
+    ASSERT_EQ(m_app->Hint(), kHintCopied);
+    EXPECT_EQ(SaveAs(m_folder.File("gone.bmp"), [&] { m_targets.clear(); }), kHintSaveFailed);
+    EXPECT_TRUE(m_folder.Names().empty());
+    EXPECT_TRUE(m_app->Visible());
+}
+
+TEST_F(HostileE2E, WindowOf32767By32767FailsToCopyAndToSaveAndLeavesNoFile) {
+    HWND hHuge = Target({"Huge", {0, 0, 32767, 32767}, "4040C0"});
+    ASSERT_NE(hHuge, nullptr);
+    const RECT rc = WindowRect(hHuge);
+    ASSERT_EQ(rc.right - rc.left, 32767);
+    ASSERT_EQ(rc.bottom - rc.top, 32767);
+    ASSERT_TRUE(m_app->StartHunt());
+    MoveCursor(600, 300);
+    ::Sleep(800);
+    F3();
+    // Its image (4 GiB at 32 bits per pixel) cannot be made: neither the clipboard nor a file gets anything.
+    EXPECT_EQ(m_app->Hint(), kHintCopyFailed);
+    EXPECT_EQ(SaveAs(m_folder.File("huge.bmp"), [] {}), kHintSaveFailed);
+    EXPECT_TRUE(m_folder.Names().empty());
+}
+
+} // namespace
