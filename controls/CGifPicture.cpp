@@ -79,7 +79,7 @@ BOOL CGifPicture::LoadFromGlobal(HGLOBAL hGlobal, DWORD dwSize) {
     if (!m_bGifData) {
         m_gifStream.Detach();
         ::GlobalUnlock(hGlobal);
-        return LoadOtherPicture(hGlobal, dwSize);
+        return KeepIfLoaded(LoadOtherPicture(hGlobal, dwSize));
     }
     m_sizeCanvas = CSize(m_gifStream.ScreenWidth(), m_gifStream.ScreenHeight());
 
@@ -97,9 +97,18 @@ BOOL CGifPicture::LoadFromGlobal(HGLOBAL hGlobal, DWORD dwSize) {
         return FALSE;
     }
     if (nFrames == 1) {
-        return LoadSinglePicture(hGlobal, dwSize) && PrepareCanvas(m_sizeCanvas.cx, m_sizeCanvas.cy);
+        return KeepIfLoaded(LoadSinglePicture(hGlobal, dwSize) &&
+                            PrepareCanvas(m_sizeCanvas.cx, m_sizeCanvas.cy));
     }
-    return !m_frames.empty() && PrepareCanvas(m_sizeCanvas.cx, m_sizeCanvas.cy);
+    return KeepIfLoaded(!m_frames.empty() && PrepareCanvas(m_sizeCanvas.cx, m_sizeCanvas.cy));
+}
+
+BOOL CGifPicture::KeepIfLoaded(BOOL bLoaded) {
+    // A load that fails half-way (a canvas too large to make, say) keeps no pictures that could play later.
+    if (!bLoaded) {
+        Clear();
+    }
+    return bLoaded;
 }
 
 BOOL CGifPicture::IsAnimation() const {
@@ -185,7 +194,6 @@ void CGifPicture::DecodeFrames() {
 }
 
 BOOL CGifPicture::PrepareCanvas(int cx, int cy) {
-    SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
     CClientDC dc(this);
     if (dc.GetSafeHdc() == nullptr) {
         return FALSE;
@@ -198,6 +206,8 @@ BOOL CGifPicture::PrepareCanvas(int cx, int cy) {
         }
         return FALSE;
     }
+    // Only a canvas that could be made gives the control its size: a refused picture leaves it as it was.
+    SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
     m_hCanvasDC = hCanvasDC;
     m_hCanvasBitmap = hCanvasBitmap;
     m_hCanvasOldBitmap = ::SelectObject(m_hCanvasDC, m_hCanvasBitmap);

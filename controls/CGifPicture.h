@@ -52,6 +52,8 @@ private:
     friend struct GifPictureProbe; // tests read the canvas and the frame list
 
     BOOL PrepareCanvas(int cx, int cy);
+    // bLoaded as it is; a failed load is cleared.
+    BOOL KeepIfLoaded(BOOL bLoaded);
     void ReleaseCanvas();
     // The next frame's standalone stream in a new fixed block, or null when the walk ends.
     HGLOBAL ExtractFrame(GifFrameCut* pCut, DWORD* pdwStreamLength);

@@ -375,3 +375,47 @@ TEST_F(GifPictureTest, ClearReleasesEveryGdiObject) {
 }
 
 } // namespace
+
+// Each GIF of the hostile corpus (tests/soak/gif-corpus, copied beside this program) is refused without a
+// trace, or loads as what it decodes to; the control then loads the real animation.
+TEST_F(GifPictureTest, HostileCorpusIsRefusedWithoutATraceOrPlaysWhatItDecodes) {
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder = folder.substr(0, folder.find_last_of("\\/") + 1) + "gif-corpus\\";
+    WIN32_FIND_DATAA found{};
+    HANDLE hFind = ::FindFirstFileA((folder + "*.gif").c_str(), &found);
+    ASSERT_NE(hFind, INVALID_HANDLE_VALUE);
+    int nCases = 0;
+    do {
+        HANDLE hFile = ::CreateFileA((folder + found.cFileName).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(hFile, INVALID_HANDLE_VALUE) << found.cFileName;
+        std::vector<uint8_t> bytes(::GetFileSize(hFile, nullptr));
+        DWORD dwRead = 0;
+        ::ReadFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &dwRead, nullptr);
+        ::CloseHandle(hFile);
+        RECT rcBefore{};
+        ::GetWindowRect(m_gif.m_hWnd, &rcBefore);
+        const BOOL bLoaded = LoadBytes(m_gif, bytes);
+        m_gif.Play();
+        if (bLoaded) {
+            // A stream that decodes, however odd, has its canvas and plays what it has.
+            EXPECT_TRUE(GifPictureProbe::CanvasReady(m_gif)) << found.cFileName;
+        } else {
+            // A refused stream keeps nothing that could play, and the control keeps its size.
+            EXPECT_FALSE(m_gif.IsAnimation()) << found.cFileName;
+            EXPECT_EQ(GifPictureProbe::Thread(m_gif), nullptr) << found.cFileName;
+            EXPECT_TRUE(GifPictureProbe::Frames(m_gif).empty()) << found.cFileName;
+            RECT rc{};
+            ::GetWindowRect(m_gif.m_hWnd, &rc);
+            EXPECT_TRUE(::EqualRect(&rc, &rcBefore)) << found.cFileName;
+        }
+        m_gif.Clear();
+        ++nCases;
+    } while (::FindNextFileA(hFind, &found));
+    ::FindClose(hFind);
+    EXPECT_GE(nCases, 10);
+    ASSERT_TRUE(m_gif.LoadFromResource(MAKEINTRESOURCEA(IDR_GIF_ANIMATION), "GIF"));
+    EXPECT_TRUE(m_gif.IsAnimation());
+}
