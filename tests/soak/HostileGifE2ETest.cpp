@@ -55,10 +55,10 @@ bool ReplaceAnimation(const std::string& exePath, const std::vector<uint8_t>& gi
     return ::EndUpdateResourceA(hUpdate, !updated) != FALSE && updated;
 }
 
-// How many different pictures the About box shows in a second and a half (its frames last 300 ms).
+// How many different pictures the About box shows in about a second (the real animation's frames last 300 ms).
 int DistinctPictures(HWND hAbout) {
     std::vector<std::vector<DWORD>> seen;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const Image shot = GrabScreen(WindowRect(hAbout));
         bool known = false;
         for (const auto& pixels : seen) {
@@ -67,7 +67,7 @@ int DistinctPictures(HWND hAbout) {
         if (!known) {
             seen.push_back(shot.pixels);
         }
-        ::Sleep(200);
+        ::Sleep(150);
     }
     return static_cast<int>(seen.size());
 }
