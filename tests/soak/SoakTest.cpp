@@ -106,7 +106,8 @@ public:
                                       std::to_string(40 + round % 3 * 30) + " 400 360 200"));
         const DWORD pid = m_processes.back()->Id();
         HWND hParent = nullptr;
-        const char* childClass = round % 2 ? "Edit" : "Button";
+        // Hunts of even rounds end on the child: a button, then an edit field, in turn.
+        const char* childClass = round / 2 % 2 ? "Edit" : "Button";
         m_hChild = nullptr;
         WaitFor([&] {
             hParent = FindTopLevel(pid, nullptr, parentTitle.c_str());
@@ -157,6 +158,10 @@ protected:
         PressKey(VK_F3);
         ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != QuilletApp::kHintHunting; }));
         ASSERT_EQ(m_app->Hint(), kHintCopied) << "round " << round;
+        const RECT rc = WindowRect(round % 2 == 0 ? m_targets.Child() : m_targets.Solid());
+        const Image copied = ReadClipboardBitmap();
+        EXPECT_EQ(copied.width, rc.right - rc.left) << "round " << round;
+        EXPECT_EQ(copied.height, rc.bottom - rc.top) << "round " << round;
         ++m_hunts;
     }
 
