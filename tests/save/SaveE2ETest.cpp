@@ -18,6 +18,7 @@ constexpr int IDC_HINT = 1004;
 constexpr int IDC_SAVE = 1005;
 constexpr int ID_TRAY_SHOWHIDE = 32771;
 constexpr int ID_TRAY_SAVE = 32775;
+constexpr int IDC_FILE_NAME = 0x47c;
 constexpr int IDC_MESSAGE_TEXT = 0xFFFF;
 
 const char kHintHunting[] = "正在进行抓图...";

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "GdiProbe.h"
-#include "TestCanvas.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ SIZE_T PrivateBytes() {
 LRESULT CALLBACK ProbeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     static const UINT s_countMessage = ::RegisterWindowMessageA(kGdiProbeMessage);
     if (message == s_countMessage && wParam == kProbeGdiObjects) {
-        return TestCanvas::CountGdiObjects();
+        return testsupport::CountGdiObjects();
     }
     if (message == s_countMessage && wParam == kProbePrivateBytes) {
         return static_cast<LRESULT>(PrivateBytes());
