@@ -268,7 +268,9 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     const char* minutes = std::getenv("QUILLET_SOAK_MINUTES");
     const bool longForm = minutes != nullptr && std::atoi(minutes) > 0;
     const DWORD runMs = longForm ? static_cast<DWORD>(std::atoi(minutes)) * 60000 : 0;
-    const int warmUpRounds = longForm ? 20 : 4;
+    // A long run's first saves come only every fifth round: a 45-minute run gained its last two GDI objects
+    // (kept for good) between rounds 20 and 100.
+    const int warmUpRounds = longForm ? 100 : 4;
     const int shortRounds = 12;
     const int extrasEvery = longForm ? 5 : 1;
 
