@@ -21,6 +21,7 @@ namespace {
 
 constexpr int IDC_ABOUT = 1001;
 constexpr int IDR_GIF_ANIMATION = 129;
+constexpr int IDC_ANIMATION = 1001; // the picture control of the About box
 const char kAboutTitle[] = "关于 Quillet";
 const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
 
@@ -55,11 +56,17 @@ bool ReplaceAnimation(const std::string& exePath, const std::vector<uint8_t>& gi
     return ::EndUpdateResourceA(hUpdate, !updated) != FALSE && updated;
 }
 
-// How many different pictures the About box shows in about a second (the real animation's frames last 300 ms).
+// How many different pictures the About box's picture control shows in about a second, once the box has
+// painted (the real animation's frames last 300 ms).
 int DistinctPictures(HWND hAbout) {
+    const HWND hPicture = ::GetDlgItem(hAbout, IDC_ANIMATION);
+    if (hPicture == nullptr) {
+        return 0;
+    }
+    ::Sleep(300);
     std::vector<std::vector<DWORD>> seen;
     for (int i = 0; i < 7; ++i) {
-        const Image shot = GrabScreen(WindowRect(hAbout));
+        const Image shot = GrabScreen(WindowRect(hPicture));
         bool known = false;
         for (const auto& pixels : seen) {
             known = known || pixels == shot.pixels;

@@ -270,8 +270,8 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     const DWORD runMs = longForm ? static_cast<DWORD>(std::atoi(minutes)) * 60000 : 0;
     // A long run's first saves come only every fifth round: a 45-minute run gained its last two GDI objects
     // (kept for good) between rounds 20 and 100.
-    const int warmUpRounds = longForm ? 100 : 4;
-    const int shortRounds = 12;
+    const int warmUpRounds = longForm ? 100 : 10;
+    const int shortRounds = 20;
     const int extrasEvery = longForm ? 5 : 1;
 
     const Counts start = Measure();
@@ -297,7 +297,10 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
                 (::GetTickCount() - t0) / 1000, m_hunts, m_popups, m_abouts, m_saves);
 
     EXPECT_EQ(end.threads, warm.threads);
-    EXPECT_EQ(end.gdiObjects, warm.gdiObjects);
+    // The save dialog makes the system keep a few more window DCs and bitmaps for later ones, up to the most
+    // it once needed at the same time; a short run may not have reached that yet. A leak in any step of a
+    // round leaves at least one object per round, ten here.
+    EXPECT_LE(end.gdiObjects, warm.gdiObjects + (longForm ? 0 : 2));
     // Room for a heap that commits another block or two; one leaked capture of these windows is larger.
     EXPECT_LE(end.privateBytes, warm.privateBytes + 256 * 1024);
 }
