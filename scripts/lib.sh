@@ -242,10 +242,35 @@ warm_up_wine() {
     return 1
 }
 
+# mount_small_disk: a 512 KiB disk as the prefix's drive Q:, on which a save runs out of room. Mounting it
+# needs root or sudo without a password; without them Q: is left out and the full-disk test is skipped.
+quillet_small_disk=
+mount_small_disk() {
+    local dir=$QUILLET_STATE/small-disk link=$WINEPREFIX/dosdevices/q: sudo=()
+    rm -f "$link"
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
+    mkdir -p "$dir"
+    if mountpoint -q "$dir"; then
+        find "$dir" -mindepth 1 -delete # left by a run that was killed
+    elif ! "${sudo[@]}" mount -t tmpfs -o size=512k,mode=0777 quillet-small-disk "$dir" 2>/dev/null; then
+        log "no small disk for the full-disk test (mounting one needs root or sudo): that test is skipped"
+        return 0
+    fi
+    quillet_small_disk=$dir
+    ln -s "$dir" "$link"
+}
+
 cleanup() {
     if [ -n "${WINEPREFIX:-}" ]; then wineserver -k >/dev/null 2>&1 || true; fi
     for pid in "${quillet_started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     quillet_started_pids=()
+    if [ -n "$quillet_small_disk" ]; then
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
+        rm -f "$WINEPREFIX/dosdevices/q:"
+        "${sudo[@]}" umount -l "$quillet_small_disk" 2>/dev/null || true
+        quillet_small_disk=
+    fi
 }
 
 # build_tree DIR TOOLCHAIN|native [cmake args...]: the whole build output stays in DIR.build.log; warnings are

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <psapi.h>
 #include <tlhelp32.h>
 
 #include <set>
@@ -32,14 +31,6 @@ std::set<DWORD> ThreadsOfThisProcess() {
     }
     ::CloseHandle(hSnap);
     return ids;
-}
-
-SIZE_T PrivateBytes() {
-    PROCESS_MEMORY_COUNTERS_EX pmc{};
-    pmc.cb = sizeof pmc;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc),
-                           sizeof pmc);
-    return pmc.PrivateUsage;
 }
 
 // Opens, lets a test look inside, and closes at once through the cancel command.
@@ -118,12 +109,12 @@ TEST(AboutDialog, ClosingDuringAFrameDelayEndsTheAnimationAtOnce) {
 TEST(AboutDialog, FiftyOpeningsKeepMemoryAndGdiObjects) {
     AboutProbe().DoModal(); // the first opening loads what stays loaded
     const int nGdi = testsupport::CountGdiObjects();
-    const SIZE_T nPrivate = PrivateBytes();
+    const SIZE_T nPrivate = testsupport::PrivateBytes();
     for (int i = 0; i < 50; ++i) {
         AboutProbe().DoModal();
     }
     EXPECT_EQ(testsupport::CountGdiObjects(), nGdi);
-    const SIZE_T nAfter = PrivateBytes();
+    const SIZE_T nAfter = testsupport::PrivateBytes();
     EXPECT_LE(nAfter, nPrivate + 1024 * 1024) << nPrivate << " -> " << nAfter;
 }
 

@@ -8,26 +8,13 @@
 
 namespace {
 
-// Committed private memory, region by region: Wine's PrivateUsage counts only swapped-out pages.
-SIZE_T PrivateBytes() {
-    SIZE_T total = 0;
-    MEMORY_BASIC_INFORMATION info{};
-    for (const char* p = nullptr; ::VirtualQuery(p, &info, sizeof info) == sizeof info;
-         p = static_cast<const char*>(info.BaseAddress) + info.RegionSize) {
-        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE) {
-            total += info.RegionSize;
-        }
-    }
-    return total;
-}
-
 LRESULT CALLBACK ProbeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     static const UINT s_countMessage = ::RegisterWindowMessageA(kGdiProbeMessage);
     if (message == s_countMessage && wParam == kProbeGdiObjects) {
         return testsupport::CountGdiObjects();
     }
     if (message == s_countMessage && wParam == kProbePrivateBytes) {
-        return static_cast<LRESULT>(PrivateBytes());
+        return static_cast<LRESULT>(testsupport::PrivateBytes());
     }
     return ::DefWindowProcA(hWnd, message, wParam, lParam);
 }

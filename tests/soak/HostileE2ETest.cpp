@@ -1,10 +1,13 @@
 // Hostile situations for the real Quillet.exe, each answered with a clear message or a silent refusal, and
-// nothing lost: the picked window closed before F3 or while the save dialog is open, and a window too large
-// to copy.
+// nothing lost: the picked window closed before F3 or while the save dialog is open, a window too large
+// to copy, and a disk that fills up during a save.
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@ constexpr int IDC_SAVE = 1005;
 const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
 const char kHintNothingPicked[] = "没有选中任何窗口，未复制图像!";
 const char kHintCopyFailed[] = "系统剪切板不可用，图像复制失败!";
+const char kHintSaved[] = "位图保存成功!";
 const char kHintSaveFailed[] = "位图保存失败!";
 const char kSaveTitle[] = "保存为位图";
 
@@ -48,7 +52,8 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != QuilletApp::kHintHunting; }));
         MoveCursor(300, 700);
     }
-    // Save through the real dialog; before confirming, runs meanwhile(). The hint that ends it.
+    // Save through the real dialog, saying yes to replacing a file; before confirming, runs meanwhile(). The
+    // hint that ends it.
     std::string SaveAs(const std::string& path, const std::function<void()>& meanwhile) {
         m_app->Command(IDC_SAVE);
         HWND hSave = nullptr;
@@ -63,8 +68,14 @@ protected:
         }
         meanwhile();
         ConfirmSaveDialog(hSave, path);
-        WaitFor([&] { return m_app->Visible() && !::IsWindow(hSave) && m_app->Hint() != kHintCopied; },
-                20000);
+        WaitFor(
+            [&] {
+                if (HWND hPrompt = FindOwnedDialog(m_app->Proc().Id(), hSave, nullptr)) {
+                    ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
+                }
+                return m_app->Visible() && !::IsWindow(hSave) && m_app->Hint() != kHintCopied;
+            },
+            20000);
         return m_app->Hint();
     }
 
@@ -118,6 +129,48 @@ TEST_F(HostileE2E, WindowOf32767By32767FailsToCopyAndToSaveAndLeavesNoFile) {
     EXPECT_EQ(m_app->Hint(), kHintCopyFailed);
     EXPECT_EQ(SaveAs(m_folder.File("huge.bmp"), [] {}), kHintSaveFailed);
     EXPECT_TRUE(m_folder.Names().empty());
+}
+
+// Drive Q: is a 512 KiB disk when the test scripts could mount one.
+TEST_F(HostileE2E, DiskFullDuringTheSaveKeepsTheOldFileAndLeavesNoOther) {
+    const std::string disk = "Q:\\";
+    if (::GetDriveTypeA(disk.c_str()) == DRIVE_NO_ROOT_DIR) {
+        GTEST_SKIP() << "no small disk as Q: (the test scripts mount one when run as root)";
+    }
+    const auto names = [&] {
+        std::set<std::string> found;
+        WIN32_FIND_DATAA data{};
+        HANDLE hFind = ::FindFirstFileA((disk + "*").c_str(), &data);
+        for (BOOL more = hFind != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(hFind, &data)) {
+            if (std::string(data.cFileName) != "." && std::string(data.cFileName) != "..") {
+                found.insert(data.cFileName);
+            }
+        }
+        if (hFind != INVALID_HANDLE_VALUE) {
+            ::FindClose(hFind);
+        }
+        return found;
+    };
+    ASSERT_TRUE(names().empty());
+    // 360,054 bytes at 24 bits per pixel: more than is left beside the old file, less than the whole disk.
+    HWND hTarget = Target({"Large", {520, 60, 920, 360}, "C0A040"});
+    ASSERT_NE(hTarget, nullptr);
+    Pick(hTarget);
+    F3();
+    ASSERT_EQ(m_app->Hint(), kHintCopied);
+
+    const std::string path = disk + "shot.bmp";
+    const std::vector<uint8_t> old(256 * 1024, 0x42);
+    ASSERT_TRUE(WriteAll(path, old));
+    EXPECT_EQ(SaveAs(path, [] {}), kHintSaveFailed);
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(names(), std::set<std::string>{"shot.bmp"});
+
+    // With the room back, the same save succeeds.
+    ASSERT_TRUE(::DeleteFileA(path.c_str()));
+    EXPECT_EQ(SaveAs(path, [] {}), kHintSaved);
+    EXPECT_GT(ReadAll(path).size(), old.size());
+    ::DeleteFileA(path.c_str());
 }
 
 } // namespace

@@ -10,6 +10,18 @@ int CountGdiObjects() {
     return n;
 }
 
+SIZE_T PrivateBytes() {
+    SIZE_T total = 0;
+    MEMORY_BASIC_INFORMATION info{};
+    for (const char* p = nullptr; ::VirtualQuery(p, &info, sizeof info) == sizeof info;
+         p = static_cast<const char*>(info.BaseAddress) + info.RegionSize) {
+        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE) {
+            total += info.RegionSize;
+        }
+    }
+    return total;
+}
+
 bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs) {
     const DWORD start = ::GetTickCount();
     while (!pred()) {

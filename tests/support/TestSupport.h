@@ -11,6 +11,8 @@ namespace testsupport {
 // Live GDI objects of this process. Wine hands out small handle values and has no working
 // GetGuiResources, so every handle value is asked; the scan suits Wine only.
 int CountGdiObjects();
+// Committed private memory of this process, region by region: Wine's PrivateUsage stays 0.
+SIZE_T PrivateBytes();
 
 // Polls until pred() holds or timeoutMs has passed; the last result.
 bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs = 5000);

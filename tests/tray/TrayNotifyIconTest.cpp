@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <psapi.h>
-
 #include <memory>
 
 #include "E2e.h"
@@ -379,21 +377,12 @@ TEST_F(TrayPopup, AMnemonicKeyInTheMenuLoopRunsItsCommand) {
     EXPECT_EQ(m_host.m_commands, std::vector<UINT>{ID_TRAY_EXIT});
 }
 
-// The process's private bytes.
-SIZE_T PrivateBytes() {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                           sizeof counters);
-    return counters.PrivateUsage;
-}
-
 TEST_F(TrayPopup, TwoHundredPopupsLeaveObjectsStoreAndMemoryAsTheFirstLeftThem) {
     ASSERT_EQ(RightClick(), 1);
     const int gdiObjects = testsupport::CountGdiObjects();
     const size_t storeIds = VeltMenu::s_imageCommandIds.size();
     const int storeImages = VeltMenu::s_imageList.GetImageCount();
-    const SIZE_T privateBytes = PrivateBytes();
+    const SIZE_T privateBytes = testsupport::PrivateBytes();
     for (int i = 0; i < 200; ++i) {
         ASSERT_EQ(RightClick(), 1);
     }
@@ -405,7 +394,7 @@ TEST_F(TrayPopup, TwoHundredPopupsLeaveObjectsStoreAndMemoryAsTheFirstLeftThem) 
     // Five pictures, each with its three variants.
     EXPECT_EQ(storeIds, 20u);
     const double driftMiB =
-        (static_cast<double>(PrivateBytes()) - static_cast<double>(privateBytes)) / (1 << 20);
+        (static_cast<double>(testsupport::PrivateBytes()) - static_cast<double>(privateBytes)) / (1 << 20);
     EXPECT_LE(std::abs(driftMiB), 1.0);
     EXPECT_TRUE(m_host.m_commands.empty());
 }
