@@ -14,6 +14,7 @@ ON_CONTROL_REFLECT(STN_CLICKED, OnLinkClicked)
 ON_WM_CTLCOLOR_REFLECT()
 ON_WM_SETCURSOR()
 ON_WM_MOUSEMOVE()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -22,6 +23,8 @@ constexpr UINT_PTR kTargetTool = 1;
 // Registry values are read into buffers of this size, terminating zero included.
 constexpr DWORD kRegistryValueCapacity = MAX_PATH;
 constexpr int kHelpHandCursor = 106;
+constexpr UINT_PTR kLeaveCheckTimer = 0x4C4B; // an id the static control does not use
+constexpr UINT kLeaveCheckMs = 100;
 
 bool IsAnsiLeadByte(unsigned char c) {
     return ::IsDBCSLeadByte(c) != FALSE;
@@ -122,24 +125,33 @@ HBRUSH CLinkLabel::CtlColor(CDC* pDC, UINT) {
     return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
 }
 
-void CLinkLabel::OnMouseMove(UINT, CPoint point) {
+void CLinkLabel::OnMouseMove(UINT, CPoint) {
     Default();
-    const UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
     if (m_bPointerOver) {
-        CRect rcClient;
-        GetClientRect(&rcClient);
-        if (::PtInRect(&rcClient, point)) {
-            return;
-        }
-        m_bPointerOver = FALSE;
-        ::ReleaseCapture();
-        RedrawWindow(nullptr, nullptr, kRedrawNow);
         return;
     }
     m_bPointerOver = TRUE;
-    RedrawWindow(nullptr, nullptr, kRedrawNow);
-    // Captured, the label hears the move that takes the pointer off it.
-    SetCapture();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // The label looks for the pointer leaving it itself. Under Wine a label holding the mouse capture does
+    // not hear the pointer move onto another program's window, and TrackMouseEvent at times never reports
+    // the leave; either way the hover colour would stay.
+    SetTimer(kLeaveCheckTimer, kLeaveCheckMs);
+}
+
+void CLinkLabel::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent != kLeaveCheckTimer) {
+        Default();
+        return;
+    }
+    POINT pt{};
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    if (::GetCursorPos(&pt) && ::PtInRect(&rcWindow, pt)) {
+        return;
+    }
+    KillTimer(kLeaveCheckTimer);
+    m_bPointerOver = FALSE;
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 BOOL CLinkLabel::OnSetCursor(CWnd*, UINT, UINT) {

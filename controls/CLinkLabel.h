@@ -28,6 +28,7 @@ public:
     HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnMouseMove(UINT nFlags, CPoint point);
+    void OnTimer(UINT_PTR nIDEvent);
 
     // The reason shown for shell result nCode when a target cannot be opened.
     static std::string OpenErrorText(int nCode);

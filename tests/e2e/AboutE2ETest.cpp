@@ -115,11 +115,21 @@ int CountColour(const Image& img, DWORD colour) {
     return n;
 }
 
-// The click notification the label sends its dialog. Under Wine, pointer input injected from this process
-// stops reaching the label once it holds the mouse capture for its hover state.
+// A real click in the middle of the link.
 void ClickLink(HWND hBox) {
     HWND hLink = ::GetDlgItem(hBox, IDC_MAIL_LINK);
-    ::PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(IDC_MAIL_LINK, STN_CLICKED), reinterpret_cast<LPARAM>(hLink));
+    const RECT rc = WindowRect(hLink);
+    MoveCursor((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    // The label is in its hover state, holding the mouse capture, when the button goes down.
+    WaitFor([&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return ::GetGUIThreadInfo(::GetWindowThreadProcessId(hLink, nullptr), &info) &&
+               info.hwndCapture == hLink;
+    });
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    ::Sleep(50);
+    MouseButton(MOUSEEVENTF_LEFTUP);
 }
 
 class AboutE2E : public ::testing::Test {

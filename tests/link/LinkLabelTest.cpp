@@ -2,6 +2,7 @@
 // read back from pixels, the hover state, the hand cursor and the tooltip.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,7 +210,25 @@ protected:
             }
         }
     }
-    void MouseMove(int x, int y) { ::SendMessageA(m_hStatic, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
+    // The pointer moved to (x, y) of the label's client area, on the screen.
+    void PointAt(int x, int y) {
+        POINT pt{x, y};
+        ::ClientToScreen(m_hStatic, &pt);
+        testsupport::MoveCursor(pt.x, pt.y);
+    }
+    // Messages are handled until pred() holds, for up to two seconds; the last result.
+    static bool PumpUntil(const std::function<bool()>& pred) {
+        return testsupport::WaitFor(
+            [&] {
+                MSG msg;
+                while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    ::DispatchMessageA(&msg);
+                }
+                return pred();
+            },
+            2000);
+    }
+    bool Hovered() const { return LinkLabelProbe::PointerOver(m_label) != FALSE; }
     LOGFONTA LabelFont() const {
         LOGFONTA lf{};
         ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(m_hStatic, WM_GETFONT, 0, 0)), sizeof lf, &lf);
@@ -226,22 +245,22 @@ TEST_F(LinkLabelTest, ColoursUnvisitedVisitedAndHover) {
     Attach();
     ExpectShows(kUnvisited);
 
-    MouseMove(2, 2);
-    EXPECT_TRUE(LinkLabelProbe::PointerOver(m_label));
-    EXPECT_EQ(::GetCapture(), m_hStatic);
+    PointAt(2, 2);
+    ASSERT_TRUE(PumpUntil([&] { return Hovered(); }));
     ExpectShows(::GetSysColor(COLOR_HIGHLIGHT));
-    MouseMove(3, 2); // still inside: nothing changes
-    EXPECT_EQ(::GetCapture(), m_hStatic);
-    MouseMove(-4, 2);
-    EXPECT_FALSE(LinkLabelProbe::PointerOver(m_label));
-    EXPECT_EQ(::GetCapture(), nullptr);
+    PointAt(3, 2); // still inside: nothing changes
+    EXPECT_FALSE(PumpUntil([&] { return !Hovered(); }));
+    PointAt(-4, 2); // onto the dialog around it
+    ASSERT_TRUE(PumpUntil([&] { return !Hovered(); }));
     ExpectShows(kUnvisited);
 
     m_label.SetVisitedState(TRUE);
     ExpectShows(kVisited);
-    MouseMove(2, 2);
+    PointAt(2, 2);
+    ASSERT_TRUE(PumpUntil([&] { return Hovered(); }));
     ExpectShows(::GetSysColor(COLOR_HIGHLIGHT));
-    MouseMove(2, 400);
+    PointAt(2, 400); // straight off the dialog, onto another program's window
+    ASSERT_TRUE(PumpUntil([&] { return !Hovered(); }));
     ExpectShows(kVisited);
 }
 
