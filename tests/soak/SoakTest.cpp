@@ -268,9 +268,9 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     const char* minutes = std::getenv("QUILLET_SOAK_MINUTES");
     const bool longForm = minutes != nullptr && std::atoi(minutes) > 0;
     const DWORD runMs = longForm ? static_cast<DWORD>(std::atoi(minutes)) * 60000 : 0;
-    // A long run's first saves come only every fifth round: a 45-minute run gained its last two GDI objects
-    // (kept for good) between rounds 20 and 100.
-    const int warmUpRounds = longForm ? 100 : 10;
+    // A long run saves only every fifth round, and the window DCs and bitmaps the save dialog leaves for later
+    // ones grow for its first few dozen: one run gained its last two between rounds 100 and 200.
+    const int warmUpRounds = longForm ? 250 : 10;
     const int shortRounds = 20;
     const int extrasEvery = longForm ? 5 : 1;
 
