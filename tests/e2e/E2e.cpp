@@ -191,13 +191,15 @@ const char* const QuilletApp::kHintHunting = "正在进行抓图...";
 const DWORD QuilletApp::kDialogBackground = 0xA0B4DC;
 
 QuilletApp::QuilletApp(const std::string& exePath) : m_process("\"" + exePath + "\"") {
-    WaitFor([&] {
-        HWND hDlg = FindTopLevel(m_process.Id(), "#32770", "Quillet");
-        if (hDlg != nullptr && ::IsWindowVisible(hDlg)) {
-            m_hDlg = hDlg;
-        }
-        return m_hDlg != nullptr;
-    });
+    WaitFor(
+        [&] {
+            HWND hDlg = FindTopLevel(m_process.Id(), "#32770", "Quillet");
+            if (hDlg != nullptr && ::IsWindowVisible(hDlg)) {
+                m_hDlg = hDlg;
+            }
+            return m_hDlg != nullptr;
+        },
+        30000); // a new Wine prefix can take seconds to start a program
     // Visible is not yet drawn: wait until the screen shows the dialog's background in its bottom-left
     // corner, which no control covers, and then stays as it is.
     if (m_hDlg != nullptr) {
@@ -275,7 +277,8 @@ HWND StartSolidTarget(const SolidTarget& t, std::vector<std::unique_ptr<Process>
     processes.push_back(std::make_unique<Process>(cmd));
     const DWORD pid = processes.back()->Id();
     HWND hWnd = nullptr;
-    WaitFor([&] { return (hWnd = FindTopLevel(pid, nullptr, t.title)) != nullptr; });
+    // The first programs started in a new Wine prefix can take several seconds to show a window.
+    WaitFor([&] { return (hWnd = FindTopLevel(pid, nullptr, t.title)) != nullptr; }, 30000);
     return hWnd;
 }
 
