@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <tlhelp32.h>
-
 #include <set>
 
 #include "TestSupport.h"
@@ -18,20 +16,6 @@ struct LinkLabelProbe {
 };
 
 namespace {
-
-std::set<DWORD> ThreadsOfThisProcess() {
-    std::set<DWORD> ids;
-    HANDLE hSnap = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    THREADENTRY32 te{};
-    te.dwSize = sizeof te;
-    for (BOOL more = ::Thread32First(hSnap, &te); more; more = ::Thread32Next(hSnap, &te)) {
-        if (te.th32OwnerProcessID == ::GetCurrentProcessId()) {
-            ids.insert(te.th32ThreadID);
-        }
-    }
-    ::CloseHandle(hSnap);
-    return ids;
-}
 
 // Opens, lets a test look inside, and closes at once through the cancel command.
 class AboutProbe : public CAboutDlg {
@@ -56,14 +40,14 @@ TEST(AboutDialog, IsBuiltAsTheProductsBox) {
             m_underlined = lf.lfUnderline != 0;
             m_tip = LinkLabelProbe::Tip(m_lnkMail).GetText(&m_lnkMail, 1);
             ::GetClientRect(::GetDlgItem(m_hWnd, IDC_ANIMATION), &m_rcAnimation);
-            m_threadsOpen = ThreadsOfThisProcess();
+            m_threadsOpen = testsupport::ThreadsOf(::GetCurrentProcessId());
         }
         std::string m_caption, m_linkText, m_tip;
         bool m_underlined = true;
         RECT m_rcAnimation{};
         std::set<DWORD> m_threadsOpen;
     } dlg;
-    const std::set<DWORD> before = ThreadsOfThisProcess();
+    const std::set<DWORD> before = testsupport::ThreadsOf(::GetCurrentProcessId());
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.m_caption, "关于 Quillet");
     EXPECT_EQ(dlg.m_linkText, "写信给我");
@@ -74,7 +58,7 @@ TEST(AboutDialog, IsBuiltAsTheProductsBox) {
     EXPECT_EQ(dlg.m_rcAnimation.right, 60);
     EXPECT_EQ(dlg.m_rcAnimation.bottom, 30);
     EXPECT_GE(dlg.m_threadsOpen.size(), before.size() + 1);
-    EXPECT_EQ(ThreadsOfThisProcess(), before);
+    EXPECT_EQ(testsupport::ThreadsOf(::GetCurrentProcessId()), before);
 }
 
 TEST(AboutDialog, ClosingDuringAFrameDelayEndsTheAnimationAtOnce) {
@@ -91,19 +75,19 @@ TEST(AboutDialog, ClosingDuringAFrameDelayEndsTheAnimationAtOnce) {
             m_bLoaded = m_picAnimation.LoadFromGlobal(hBlock, static_cast<DWORD>(g.bytes.size()));
             ::GlobalFree(hBlock);
             m_picAnimation.Play();
-            m_threadsOpen = ThreadsOfThisProcess();
+            m_threadsOpen = testsupport::ThreadsOf(::GetCurrentProcessId());
         }
         BOOL m_bLoaded = FALSE;
         std::set<DWORD> m_threadsOpen;
     } dlg;
-    const std::set<DWORD> before = ThreadsOfThisProcess();
+    const std::set<DWORD> before = testsupport::ThreadsOf(::GetCurrentProcessId());
     const DWORD dwStart = ::GetTickCount();
     dlg.DoModal();
     // Far less than the 10 s the first frame waits.
     EXPECT_LT(::GetTickCount() - dwStart, 5000u);
     EXPECT_TRUE(dlg.m_bLoaded);
     EXPECT_EQ(dlg.m_threadsOpen.size(), before.size() + 1);
-    EXPECT_EQ(ThreadsOfThisProcess(), before);
+    EXPECT_EQ(testsupport::ThreadsOf(::GetCurrentProcessId()), before);
 }
 
 TEST(AboutDialog, FiftyOpeningsKeepMemoryAndGdiObjects) {

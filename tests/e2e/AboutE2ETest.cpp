@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <tlhelp32.h>
 #include <wincodec.h>
 
 #include <fstream>
@@ -12,17 +11,12 @@
 #include <set>
 
 #include "E2e.h"
+#include "res/resource.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int IDC_ABOUT = 1001;
-constexpr int ID_TRAY_ABOUT = 32779;
-constexpr int IDM_SYS_ABOUT = 0x0010;
-constexpr int IDC_MAIL_LINK = 1000;
-constexpr int IDC_ANIMATION = 1001;
-const char kTitle[] = "关于 Quillet";
 const char kTarget[] = "mailto:linmo@quillet.cn";
 const DWORD kDialogColour = 0xA0B4DC; // RGB(160,180,220) as 0x00RRGGBB
 const DWORD kUnvisited = 0x0000EE;
@@ -93,20 +87,6 @@ RECT ClientOnScreen(HWND hWnd) {
     return rc;
 }
 
-std::set<DWORD> ThreadsOf(DWORD pid) {
-    std::set<DWORD> ids;
-    HANDLE hSnap = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    THREADENTRY32 te{};
-    te.dwSize = sizeof te;
-    for (BOOL more = ::Thread32First(hSnap, &te); more; more = ::Thread32Next(hSnap, &te)) {
-        if (te.th32OwnerProcessID == pid) {
-            ids.insert(te.th32ThreadID);
-        }
-    }
-    ::CloseHandle(hSnap);
-    return ids;
-}
-
 int CountColour(const Image& img, DWORD colour) {
     int n = 0;
     for (DWORD p : img.pixels) {
@@ -159,7 +139,7 @@ protected:
     }
 
     HWND FindBox() const {
-        HWND h = FindTopLevel(m_app->Proc().Id(), "#32770", kTitle);
+        HWND h = FindTopLevel(m_app->Proc().Id(), "#32770", kAboutTitle);
         return h != nullptr && ::IsWindowVisible(h) ? h : nullptr;
     }
     HWND Open(int way = IDC_ABOUT) {
@@ -302,13 +282,13 @@ TEST_F(AboutE2E, AnimationPlaysOnTheDialogColourAndStartsAgainAtItsFirstFrame) {
 
 TEST_F(AboutE2E, NoThreadOfTheAnimationOutlivesTheBox) {
     const DWORD pid = m_app->Proc().Id();
-    const std::set<DWORD> before = ThreadsOf(pid);
+    const std::set<DWORD> before = testsupport::ThreadsOf(pid);
     HWND hBox = Open();
     ASSERT_NE(hBox, nullptr);
     // Wine's own helper threads come and go: watch the ones that started with the box.
     std::set<DWORD> started;
     ASSERT_TRUE(WaitFor([&] {
-        for (DWORD id : ThreadsOf(pid)) {
+        for (DWORD id : testsupport::ThreadsOf(pid)) {
             if (before.count(id) == 0) {
                 started.insert(id);
             }
@@ -318,7 +298,7 @@ TEST_F(AboutE2E, NoThreadOfTheAnimationOutlivesTheBox) {
     ::PostMessageA(hBox, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(Closed(hBox));
     EXPECT_TRUE(WaitFor([&] {
-        const std::set<DWORD> now = ThreadsOf(pid);
+        const std::set<DWORD> now = testsupport::ThreadsOf(pid);
         for (DWORD id : started) {
             if (now.count(id) != 0) {
                 return false;

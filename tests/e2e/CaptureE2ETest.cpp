@@ -7,29 +7,17 @@
 #include <memory>
 
 #include "E2eFixture.h"
+#include "res/resource.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int IDC_CAPTURE = 1000;
-constexpr int IDC_USAGE = 1002;
-constexpr int IDC_HIDE = 1003;
-constexpr int IDC_HINT = 1004;
-constexpr int ID_TRAY_SHOWHIDE = 32771;
-constexpr int ID_TRAY_CAPTURE = 32774;
 
 const char kUsage[] =
     "\n使用说明: \n    "
     "点击<抓图>按钮后开始抓取图像，用鼠标选中您要抓取的图像范围后(鼠标会自动高亮显示该图像)，"
     "按键盘上的<F3>热键既可完成抓图。程序会自动将此选中图像复制到系统剪切板中，然后到您需要它的文档或画图中，"
     "直接粘贴既可，您还可以将已经抓好的图形保存到本地硬盘上。 同时，支持屏幕右下角的系统区图标交互操作。^O^";
-const char kHintStart[] = "抓图操作开始后，按F3键完成抓图!";
-const char kHintHunting[] = "正在进行抓图...";
-const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
-const char kHintNothingPicked[] = "没有选中任何窗口，未复制图像!";
-const char kHintCopyFailed[] = "系统剪切板不可用，图像复制失败!";
-const char kHintHotKeyTaken[] = "F3键已被其他程序占用，无法完成抓图!";
 
 // Long enough for at least two ticks of the 300 ms pick timer.
 constexpr DWORD kTicks = 800;

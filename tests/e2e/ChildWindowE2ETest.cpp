@@ -10,8 +10,6 @@ using namespace e2e;
 
 namespace {
 
-const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
-
 bool Framed(const RECT& rc) {
     return BlackEdgePixels(rc) >= EdgePixelCount(rc) * 9 / 10;
 }
@@ -48,7 +46,7 @@ protected:
         const Image screen = GrabScreen(WindowRect(hChild));
 
         PressKey(VK_F3);
-        ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != QuilletApp::kHintHunting; }));
+        ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != kHintHunting; }));
         EXPECT_EQ(m_app->Hint(), kHintCopied);
         const Image copied = ReadClipboardBitmap();
         EXPECT_EQ(copied.width, screen.width);

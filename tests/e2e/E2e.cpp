@@ -187,7 +187,6 @@ int EdgePixelCount(const RECT& rc) {
     return 2 * 2 * w + 2 * 2 * (h - 4);
 }
 
-const char* const QuilletApp::kHintHunting = "正在进行抓图...";
 const DWORD QuilletApp::kDialogBackground = 0xA0B4DC;
 
 QuilletApp::QuilletApp(const std::string& exePath) : m_process("\"" + exePath + "\"") {
@@ -247,6 +246,17 @@ bool QuilletApp::Close() {
     }
     ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
     return m_process.WaitExit(5000);
+}
+
+HWND FindPopup(DWORD pid) {
+    for (HWND hWnd : TopLevelWindows(pid, true)) {
+        char cls[16] = {};
+        ::GetClassNameA(hWnd, cls, sizeof cls);
+        if (std::string(cls) == "#32768") {
+            return hWnd;
+        }
+    }
+    return nullptr;
 }
 
 HWND FindOwnedDialog(DWORD pid, HWND hOwner, const char* title, HWND hExcept) {

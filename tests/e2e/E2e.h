@@ -16,6 +16,19 @@ namespace e2e {
 // The folder of the running test program, where Quillet.exe and the helper programs are built.
 std::string BinDir();
 
+// Quillet's own texts, as its hint line and dialogs show them.
+inline constexpr char kHintStart[] = "抓图操作开始后，按F3键完成抓图!";
+inline constexpr char kHintHunting[] = "正在进行抓图...";
+inline constexpr char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
+inline constexpr char kHintNothingPicked[] = "没有选中任何窗口，未复制图像!";
+inline constexpr char kHintCopyFailed[] = "系统剪切板不可用，图像复制失败!";
+inline constexpr char kHintHotKeyTaken[] = "F3键已被其他程序占用，无法完成抓图!";
+inline constexpr char kHintSaved[] = "位图保存成功!";
+inline constexpr char kHintSaveFailed[] = "位图保存失败!";
+inline constexpr char kNoImage[] = "没有找到选中图像，请在抓图后，按F3键完成抓图!";
+inline constexpr char kSaveTitle[] = "保存为位图";
+inline constexpr char kAboutTitle[] = "关于 Quillet";
+
 // A started process, ended (if still running) when the object goes.
 class Process {
 public:
@@ -57,7 +70,6 @@ public:
     // WM_CLOSE to any other window it shows (cancel), then to the dialog; true when the program ended.
     bool Close();
 
-    static const char* const kHintHunting;
     static const DWORD kDialogBackground; // 0xRRGGBB
 
 private:
@@ -68,6 +80,8 @@ private:
 // Posted to a target window: its process stops pumping messages, as a program that hangs does.
 constexpr UINT WM_APP_HANG = WM_APP + 1;
 
+// The popup menu process pid shows, or null.
+HWND FindPopup(DWORD pid);
 // A visible "#32770" of process pid other than hExcept, owned by hOwner, with this title (null: any).
 HWND FindOwnedDialog(DWORD pid, HWND hOwner, const char* title, HWND hExcept = nullptr);
 // Types path into the save dialog hSave and presses its OK button.

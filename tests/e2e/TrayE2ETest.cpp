@@ -60,17 +60,6 @@ Outcome Observe(QuilletApp& app) {
     return o;
 }
 
-HWND FindPopup(DWORD pid) {
-    for (HWND hWnd : TopLevelWindows(pid, true)) {
-        char cls[16] = {};
-        ::GetClassNameA(hWnd, cls, sizeof cls);
-        if (std::string(cls) == "#32768") {
-            return hWnd;
-        }
-    }
-    return nullptr;
-}
-
 // The tray popup as this process draws it: the same menu resource, pictures and style.
 class ReferenceMenu {
 public:

@@ -7,26 +7,15 @@
 
 #include "SaveTestSupport.h"
 #include "tests/e2e/E2eFixture.h"
+#include "res/resource.h"
 
 using namespace e2e;
 using namespace savetest;
 
 namespace {
 
-constexpr int IDC_CAPTURE = 1000;
-constexpr int IDC_HINT = 1004;
-constexpr int IDC_SAVE = 1005;
-constexpr int ID_TRAY_SHOWHIDE = 32771;
-constexpr int ID_TRAY_SAVE = 32775;
 constexpr int IDC_FILE_NAME = 0x47c;
 constexpr int IDC_MESSAGE_TEXT = 0xFFFF;
-
-const char kHintHunting[] = "正在进行抓图...";
-const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
-const char kNoImage[] = "没有找到选中图像，请在抓图后，按F3键完成抓图!";
-const char kHintSaved[] = "位图保存成功!";
-const char kHintSaveFailed[] = "位图保存失败!";
-const char kSaveTitle[] = "保存为位图";
 
 // Colours every palette holds exactly, so that the 8-bit display shows them as they are.
 const SolidTarget kTargets[] = {

@@ -13,20 +13,12 @@
 
 #include "tests/e2e/E2e.h"
 #include "tests/save/SaveTestSupport.h"
+#include "res/resource.h"
 
 using namespace e2e;
 using namespace savetest;
 
 namespace {
-
-constexpr int IDC_SAVE = 1005;
-
-const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
-const char kHintNothingPicked[] = "没有选中任何窗口，未复制图像!";
-const char kHintCopyFailed[] = "系统剪切板不可用，图像复制失败!";
-const char kHintSaved[] = "位图保存成功!";
-const char kHintSaveFailed[] = "位图保存失败!";
-const char kSaveTitle[] = "保存为位图";
 
 class HostileE2E : public ::testing::Test {
 protected:
@@ -49,7 +41,7 @@ protected:
     }
     void F3() {
         PressKey(VK_F3);
-        ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != QuilletApp::kHintHunting; }));
+        ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != kHintHunting; }));
         MoveCursor(300, 700);
     }
     // Save through the real dialog, saying yes to replacing a file; before confirming, runs meanwhile(). The

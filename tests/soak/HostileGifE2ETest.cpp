@@ -13,17 +13,12 @@
 
 #include "tests/e2e/E2e.h"
 #include "tests/save/SaveTestSupport.h"
+#include "res/resource.h"
 
 using namespace e2e;
 using namespace savetest;
 
 namespace {
-
-constexpr int IDC_ABOUT = 1001;
-constexpr int IDR_GIF_ANIMATION = 129;
-constexpr int IDC_ANIMATION = 1001; // the picture control of the About box
-const char kAboutTitle[] = "关于 Quillet";
-const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
 
 std::string CorpusFolder() {
     return BinDir() + "gif-corpus\\";
@@ -109,7 +104,7 @@ protected:
         ASSERT_TRUE(app.StartHunt());
         HoverAndTick(WindowRect(s_hTarget));
         PressKey(VK_F3);
-        ASSERT_TRUE(WaitFor([&] { return app.Visible() && app.Hint() != QuilletApp::kHintHunting; }));
+        ASSERT_TRUE(WaitFor([&] { return app.Visible() && app.Hint() != kHintHunting; }));
         EXPECT_EQ(app.Hint(), kHintCopied);
         MoveCursor(300, 700);
 

@@ -9,8 +9,6 @@
 
 #include <windows.h>
 
-#include <tlhelp32.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,21 +18,12 @@
 #include "GdiProbe.h"
 #include "tests/e2e/E2e.h"
 #include "tests/save/SaveTestSupport.h"
+#include "res/resource.h"
 
 using namespace e2e;
 using namespace savetest;
 
 namespace {
-
-constexpr int IDC_CAPTURE = 1000;
-constexpr int IDC_ABOUT = 1001;
-constexpr int IDC_SAVE = 1005;
-
-const char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
-const char kHintSaved[] = "位图保存成功!";
-const char kHintSaveFailed[] = "位图保存失败!";
-const char kSaveTitle[] = "保存为位图";
-const char kAboutTitle[] = "关于 Quillet";
 
 struct Counts {
     SIZE_T privateBytes = 0;
@@ -45,21 +34,6 @@ struct Counts {
 void Print(const char* when, const Counts& c) {
     std::printf("%-10s private %8zu KiB  threads %3d  GDI objects %5d\n", when, c.privateBytes / 1024,
                 c.threads, c.gdiObjects);
-}
-
-int ThreadCount(DWORD pid) {
-    HANDLE hSnapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    if (hSnapshot == INVALID_HANDLE_VALUE) {
-        return -1;
-    }
-    int count = 0;
-    THREADENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = ::Thread32First(hSnapshot, &entry); more; more = ::Thread32Next(hSnapshot, &entry)) {
-        count += entry.th32OwnerProcessID == pid;
-    }
-    ::CloseHandle(hSnapshot);
-    return count;
 }
 
 // What the test build of Quillet says of itself (see GdiProbe.h); -1 when it does not answer.
@@ -75,17 +49,6 @@ LONG_PTR AskProbe(DWORD pid, WPARAM what) {
         }
     }
     return -1;
-}
-
-HWND FindPopup(DWORD pid) {
-    for (HWND hWnd : TopLevelWindows(pid, true)) {
-        char cls[16] = {};
-        ::GetClassNameA(hWnd, cls, sizeof cls);
-        if (std::string(cls) == "#32768") {
-            return hWnd;
-        }
-    }
-    return nullptr;
 }
 
 // Windows of other programs that are new every round: a one-colour window at the next of four places, and a
@@ -140,7 +103,7 @@ protected:
         Counts c;
         const DWORD pid = m_app->Proc().Id();
         c.privateBytes = static_cast<SIZE_T>(AskProbe(pid, kProbePrivateBytes));
-        c.threads = ThreadCount(pid);
+        c.threads = static_cast<int>(testsupport::ThreadsOf(pid).size());
         c.gdiObjects = static_cast<int>(AskProbe(pid, kProbeGdiObjects));
         return c;
     }
@@ -156,7 +119,7 @@ protected:
             HoverAndTick(WindowRect(m_targets.Child()));
         }
         PressKey(VK_F3);
-        ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != QuilletApp::kHintHunting; }));
+        ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != kHintHunting; }));
         ASSERT_EQ(m_app->Hint(), kHintCopied) << "round " << round;
         const RECT rc = WindowRect(round % 2 == 0 ? m_targets.Child() : m_targets.Solid());
         const Image copied = ReadClipboardBitmap();
@@ -268,8 +231,8 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     const char* minutes = std::getenv("QUILLET_SOAK_MINUTES");
     const bool longForm = minutes != nullptr && std::atoi(minutes) > 0;
     const DWORD runMs = longForm ? static_cast<DWORD>(std::atoi(minutes)) * 60000 : 0;
-    // A long run saves only every fifth round, and the window DCs and bitmaps the save dialog leaves for later
-    // ones grow for its first few dozen: one run gained its last two between rounds 100 and 200.
+    // A long run saves only every fifth round, and the window DCs and bitmaps the save dialog leaves for
+    // later ones grow for its first few dozen: one run gained its last two between rounds 100 and 200.
     const int warmUpRounds = longForm ? 250 : 10;
     const int shortRounds = 20;
     const int extrasEvery = longForm ? 5 : 1;

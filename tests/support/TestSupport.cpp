@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <tlhelp32.h>
+
 namespace testsupport {
 
 int CountGdiObjects() {
@@ -20,6 +22,23 @@ SIZE_T PrivateBytes() {
         }
     }
     return total;
+}
+
+std::set<DWORD> ThreadsOf(DWORD pid) {
+    std::set<DWORD> ids;
+    HANDLE hSnapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (hSnapshot == INVALID_HANDLE_VALUE) {
+        return ids;
+    }
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Thread32First(hSnapshot, &entry); more; more = ::Thread32Next(hSnapshot, &entry)) {
+        if (entry.th32OwnerProcessID == pid) {
+            ids.insert(entry.th32ThreadID);
+        }
+    }
+    ::CloseHandle(hSnapshot);
+    return ids;
 }
 
 bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs) {

@@ -1,10 +1,12 @@
 // Helpers shared by the test programs that run under Wine: counting live GDI objects for leak checks,
-// moving the pointer, pressing keys and mouse buttons, and waiting for a condition.
+// reading memory and threads, moving the pointer, pressing keys and mouse buttons, and waiting for a
+// condition.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
+#include <set>
 
 namespace testsupport {
 
@@ -13,6 +15,9 @@ namespace testsupport {
 int CountGdiObjects();
 // Committed private memory of this process, region by region: Wine's PrivateUsage stays 0.
 SIZE_T PrivateBytes();
+
+// The ids of the threads process pid runs (empty when the system cannot say).
+std::set<DWORD> ThreadsOf(DWORD pid);
 
 // Polls until pred() holds or timeoutMs has passed; the last result.
 bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs = 5000);
