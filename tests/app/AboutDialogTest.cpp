@@ -53,7 +53,6 @@ TEST(AboutDialog, IsBuiltAsTheProductsBox) {
     EXPECT_EQ(dlg.m_linkText, "写信给我");
     EXPECT_FALSE(dlg.m_underlined);
     EXPECT_EQ(dlg.m_tip, "mailto:linmo@quillet.cn");
-    EXPECT_EQ(dlg.m_tip, CAboutDlg::kMailTarget);
     // The animation (60 by 30 pixels) plays on a thread of its own, which is gone with the box.
     EXPECT_EQ(dlg.m_rcAnimation.right, 60);
     EXPECT_EQ(dlg.m_rcAnimation.bottom, 30);

@@ -243,15 +243,17 @@ TEST_F(CaptureE2E, SaysSoWhenF3IsTakenByAnotherProgram) {
 }
 
 // Windows whose programs stop answering are framed, left, copied and left at Exit without Quillet waiting.
-// Each is picked only once: its frame stays, since it never repaints.
+// Each is picked only once: its frame stays while its program hangs, since nothing repaints it. The second
+// lies where the dialog never covers it, so that only Quillet's erase marks it for repainting.
 TEST_F(CaptureE2E, HungTargetsLeaveQuilletResponsive) {
     std::vector<std::unique_ptr<Process>> hungProcesses;
     const SolidTarget hung[] = {{"Hung1", {60, 400, 260, 520}, "C0C040"},
-                                {"Hung2", {300, 400, 420, 500}, "40C0C0"}};
+                                {"Hung2", {880, 400, 1000, 500}, "40C0C0"}};
     HWND hHung[2] = {};
     for (int i = 0; i < 2; ++i) {
         hHung[i] = StartSolidTarget(hung[i], hungProcesses);
         ASSERT_NE(hHung[i], nullptr);
+        ASSERT_TRUE(WaitFor([&] { return !::GetUpdateRect(hHung[i], nullptr, FALSE); })); // painted once
         ::PostMessageA(hHung[i], WM_APP_HANG, 0, 0);
         ASSERT_TRUE(WaitFor([&] {
             DWORD_PTR ignored = 0;
@@ -280,11 +282,19 @@ TEST_F(CaptureE2E, HungTargetsLeaveQuilletResponsive) {
         EXPECT_TRUE(WaitFor([&] { return Visible() == shown; }));
     }
 
-    // Exit during a hunt erases the frame of the window picked last: a hung one.
+    // Exit during a hunt erases the frame of the window picked last, a hung one: as it cannot repaint now,
+    // it is marked for repainting, and the frame goes once its program answers again.
     HoverAndTick(rcHung2);
     ASSERT_TRUE(WaitFor([&] { return Framed(rcHung2); }));
+    ASSERT_FALSE(::GetUpdateRect(hHung[1], nullptr, FALSE));
     ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
     EXPECT_TRUE(m_app->Proc().WaitExit(5000));
+    EXPECT_TRUE(::GetUpdateRect(hHung[1], nullptr, FALSE));
+    HANDLE hWake = ::CreateEventA(nullptr, TRUE, FALSE, HangWakeEvent(hungProcesses[1]->Id()).c_str());
+    ASSERT_NE(hWake, nullptr);
+    ::SetEvent(hWake);
+    ::CloseHandle(hWake);
+    EXPECT_TRUE(WaitFor([&] { return Clean(rcHung2); }));
 }
 
 // Presses the left button at from, moves the pointer by (dx, dy) in steps, and lets go.

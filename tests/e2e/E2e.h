@@ -77,8 +77,12 @@ private:
     HWND m_hDlg = nullptr;
 };
 
-// Posted to a target window: its process stops pumping messages, as a program that hangs does.
+// Posted to a target window: its process stops pumping messages, as a program that hangs does, until the
+// event named HangWakeEvent(its process id) is set.
 constexpr UINT WM_APP_HANG = WM_APP + 1;
+inline std::string HangWakeEvent(DWORD pid) {
+    return "Quillet.E2E.Wake." + std::to_string(pid);
+}
 
 // The popup menu process pid shows, or null.
 HWND FindPopup(DWORD pid);

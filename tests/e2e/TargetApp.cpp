@@ -2,7 +2,8 @@
 //   e2e_target solid TITLE X Y W H RRGGBB   a borderless top-level window of one colour with a marker
 //   e2e_target parent TITLE X Y W H          a captioned window with a button and an edit field
 // Each window counts the key-downs of F3 and of F4 it receives in its title ("TITLE F3=n F4=m", each part
-// once its key came). WM_APP_HANG (posted) makes the process stop pumping messages for good.
+// once its key came). WM_APP_HANG (posted) makes the process stop pumping messages until its wake event is
+// set.
 #include <windows.h>
 
 #include <cstdio>
@@ -59,9 +60,16 @@ LRESULT CALLBACK TargetProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
             ShowKeyCounts(hWnd);
         }
         break;
-    case e2e::WM_APP_HANG:
-        ::Sleep(INFINITE);
+    case e2e::WM_APP_HANG: {
+        HANDLE hWake =
+            ::CreateEventA(nullptr, TRUE, FALSE, e2e::HangWakeEvent(::GetCurrentProcessId()).c_str());
+        if (hWake == nullptr) {
+            ::Sleep(INFINITE);
+        }
+        ::WaitForSingleObject(hWake, INFINITE);
+        ::CloseHandle(hWake);
         break;
+    }
     case WM_DESTROY:
         ::PostQuitMessage(0);
         return 0;

@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "E2e.h"
-#include "menu/VeltMenu.h"
+#include "framework/CBitmap.h"
+#include "framework/CClientDC.h"
+#include "framework/CFont.h"
+#include "framework/CScopedSelect.h"
 #include "res/resource.h"
 
 namespace e2e {
@@ -60,79 +64,150 @@ Outcome Observe(QuilletApp& app) {
     return o;
 }
 
-// The tray popup as this process draws it: the same menu resource, pictures and style.
-class ReferenceMenu {
-public:
-    ReferenceMenu() {
-        m_menu.LoadMenu(IDR_TRAYMENU);
-        VeltMenu::s_drawModeUnthemed = VeltMenu::DrawModeXp;
-        VeltMenu::s_drawModeThemed = VeltMenu::DrawModeXp;
-        m_pPopup = m_menu.GetSubMenu(0);
-        const UINT toolbar = IDR_TRAYTOOLBAR;
-        m_pPopup->LoadToolbars(&toolbar, 1);
-        ::SetMenuDefaultItem(m_pPopup->m_hMenu, 0, TRUE);
-        int top = 0;
-        for (int i = 0; i < Count(); ++i) {
-            MEASUREITEMSTRUCT mis{};
-            mis.CtlType = ODT_MENU;
-            mis.itemID = ::GetMenuItemID(m_pPopup->m_hMenu, i);
-            mis.itemData = ItemData(i);
-            m_pPopup->MeasureItem(&mis);
-            m_tops.push_back(top);
-            m_heights.push_back(static_cast<int>(mis.itemHeight));
-            top += static_cast<int>(mis.itemHeight);
+// The system colours of the Wine desktop the tests run in (its light theme), and the blends the flat style
+// makes of them, worked by hand: lighten c + f x (255 - c), darken c - f x c, per channel, truncated. The
+// version reported here is not XP's, so the unthemed blends apply.
+const COLORREF kWindow = RGB(255, 255, 255);
+const COLORREF kFace = RGB(245, 245, 245);
+const COLORREF kShadow = RGB(166, 166, 166);
+const COLORREF kLight = RGB(255, 255, 255);
+const COLORREF kButtonText = RGB(0, 0, 0);
+const COLORREF kMenuText = RGB(0, 0, 0);
+const COLORREF kBack = RGB(249, 249, 249); // window darkened by 0.02
+const COLORREF kBar = RGB(247, 247, 247);  // face lightened by 0.25
+
+// The toolbar bitmap's 16 colours as an idle row shows its picture, faded: black, grey and white stand for
+// the button text, shadow and highlight colours, silver for the face colour, which is transparent; every
+// colour is then lightened by 0.3 (0 -> 76, 128 -> 166, 166 -> 192, 255 -> 255).
+const struct {
+    COLORREF palette;
+    COLORREF faded;
+} kFaded[] = {
+    {RGB(0, 0, 0), RGB(76, 76, 76)},          {RGB(128, 0, 0), RGB(166, 76, 76)},
+    {RGB(0, 128, 0), RGB(76, 166, 76)},       {RGB(128, 128, 0), RGB(166, 166, 76)},
+    {RGB(0, 0, 128), RGB(76, 76, 166)},       {RGB(128, 0, 128), RGB(166, 76, 166)},
+    {RGB(0, 128, 128), RGB(76, 166, 166)},    {RGB(128, 128, 128), RGB(192, 192, 192)},
+    {RGB(255, 0, 0), RGB(255, 76, 76)},       {RGB(0, 255, 0), RGB(76, 255, 76)},
+    {RGB(255, 255, 0), RGB(255, 255, 76)},    {RGB(0, 0, 255), RGB(76, 76, 255)},
+    {RGB(255, 0, 255), RGB(255, 76, 255)},    {RGB(0, 255, 255), RGB(76, 255, 255)},
+    {RGB(255, 255, 255), RGB(255, 255, 255)},
+};
+const COLORREF kSilver = RGB(192, 192, 192);
+const COLORREF kTransparent = CLR_INVALID;
+
+// Picture k of the toolbar bitmap (16 x 15 cells side by side, 16 colours), faded, row by row, read from the
+// resource's own bytes.
+std::vector<COLORREF> FadedToolbarCell(int k) {
+    std::vector<COLORREF> cell;
+    HRSRC hRes = ::FindResourceA(nullptr, MAKEINTRESOURCEA(IDR_TRAYTOOLBAR), RT_BITMAP);
+    const auto* pInfo =
+        hRes ? static_cast<const BITMAPINFO*>(::LockResource(::LoadResource(nullptr, hRes))) : nullptr;
+    if (pInfo == nullptr || pInfo->bmiHeader.biBitCount != 4 || pInfo->bmiHeader.biHeight <= 0) {
+        return cell;
+    }
+    const BITMAPINFOHEADER& h = pInfo->bmiHeader;
+    const int colors = h.biClrUsed != 0 ? static_cast<int>(h.biClrUsed) : 16;
+    const auto* pBits = reinterpret_cast<const BYTE*>(pInfo->bmiColors + colors);
+    const int stride = (h.biWidth * 4 + 31) / 32 * 4;
+    for (int y = 0; y < 15; ++y) {
+        const BYTE* pRow = pBits + static_cast<size_t>(h.biHeight - 1 - y) * stride; // bottom-up
+        for (int x = k * 16; x < k * 16 + 16; ++x) {
+            const BYTE index = (x % 2 == 0) ? pRow[x / 2] >> 4 : pRow[x / 2] & 0x0F;
+            const RGBQUAD q = pInfo->bmiColors[index];
+            const COLORREF palette = RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+            if (palette == kSilver) {
+                cell.push_back(kTransparent);
+                continue;
+            }
+            const auto* pFaded = std::find_if(std::begin(kFaded), std::end(kFaded),
+                                              [&](const auto& f) { return f.palette == palette; });
+            if (pFaded == std::end(kFaded)) {
+                return {}; // a colour nobody worked out: no picture, so the row cannot match
+            }
+            cell.push_back(pFaded->faded);
         }
     }
+    return cell;
+}
 
-    int Count() const { return ::GetMenuItemCount(m_pPopup->m_hMenu); }
-    int ImageIndex(int i) const { return m_pPopup->m_items[static_cast<size_t>(i)]->m_imageIndex; }
+// The rows of the tray popup as they must look, worked out here without the menu code: the texts of the
+// menu resource, the pictures of the toolbar bitmap, the flat style's measures and colours. Every other row
+// is a separator; nothing is selected.
+class ExpectedPopup {
+public:
+    ExpectedPopup() : m_hMenu(::LoadMenuA(nullptr, MAKEINTRESOURCEA(IDR_TRAYMENU))) {
+        m_hPopup = ::GetSubMenu(m_hMenu, 0);
+        // Items are as high as the menu bar, but at least a picture and 7 pixels; separators 3 pixels.
+        const int itemHeight = std::max(::GetSystemMetrics(SM_CYMENU), 15 + 7);
+        int top = 0;
+        for (int i = 0; i < Count(); ++i) {
+            m_tops.push_back(top);
+            m_heights.push_back(IsSeparator(i) ? 3 : itemHeight);
+            top += m_heights.back();
+        }
+    }
+    ~ExpectedPopup() { ::DestroyMenu(m_hMenu); }
+    ExpectedPopup(const ExpectedPopup&) = delete;
+    ExpectedPopup& operator=(const ExpectedPopup&) = delete;
+
+    int Count() const { return ::GetMenuItemCount(m_hPopup); }
+    bool IsSeparator(int i) const { return i % 2 == 1; }
     int Top(int i) const { return m_tops[static_cast<size_t>(i)]; }
     int Height(int i) const { return m_heights[static_cast<size_t>(i)]; }
 
-    // Row i drawn width pixels wide into a memory DC, as the system asks for it.
-    Image DrawRow(int i, int width, UINT state) {
-        const int height = Height(i);
-        HDC hScreen = ::GetDC(nullptr);
-        HDC hMem = ::CreateCompatibleDC(hScreen);
-        HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, width, height);
-        HGDIOBJ old = ::SelectObject(hMem, hBitmap);
-        // The system draws menus with the menu font selected.
-        NONCLIENTMETRICSA metrics{};
-        metrics.cbSize = offsetof(NONCLIENTMETRICSA, iPaddedBorderWidth);
-        ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
-        HFONT hFont = ::CreateFontIndirectA(&metrics.lfMenuFont);
-        HGDIOBJ oldFont = ::SelectObject(hMem, hFont);
-        DRAWITEMSTRUCT dis{};
-        dis.CtlType = ODT_MENU;
-        dis.itemID = ::GetMenuItemID(m_pPopup->m_hMenu, i);
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = state;
-        dis.hwndItem = reinterpret_cast<HWND>(m_pPopup->m_hMenu);
-        dis.hDC = hMem;
-        dis.rcItem = RECT{0, 0, width, height};
-        dis.itemData = ItemData(i);
-        m_pPopup->DrawItem(&dis);
-        ::SelectObject(hMem, oldFont);
-        ::DeleteObject(hFont);
-        ::SelectObject(hMem, old);
-        Image img = ReadBitmap(hBitmap);
-        ::DeleteObject(hBitmap);
-        ::DeleteDC(hMem);
-        ::ReleaseDC(nullptr, hScreen);
-        return img;
+    // Row i, width pixels wide.
+    Image Row(int i, int width) const {
+        const int h = Height(i);
+        CClientDC screen(nullptr);
+        CBitmap bitmap;
+        if (!bitmap.CreateCompatibleBitmap(screen, width, h)) {
+            return Image{};
+        }
+        {
+            CDC dc;
+            dc.CreateCompatibleDC(screen);
+            CScopedSelect selectBitmap(dc, bitmap);
+            dc.FillSolidRect(0, 0, width, h, kBack);
+            if (IsSeparator(i)) {
+                // An etched line right of the bar, in its middle row: shadow over highlight.
+                dc.FillSolidRect(30, h / 2, width - 30, 1, kShadow);
+                dc.FillSolidRect(30, h / 2 + 1, width - 30, 1, kLight);
+                dc.FillSolidRect(0, 0, 23, h, kBar);
+            } else {
+                dc.FillSolidRect(0, 0, 23, h, kBar);
+                const std::vector<COLORREF> cell = FadedToolbarCell(i / 2);
+                const int y0 = (h - 15 + 1) / 2;
+                for (size_t p = 0; p < cell.size(); ++p) {
+                    if (cell[p] != kTransparent) {
+                        dc.SetPixel(4 + static_cast<int>(p % 16), y0 + static_cast<int>(p / 16), cell[p]);
+                    }
+                }
+                DrawLabel(dc, i, width, h);
+            }
+        }
+        return ReadBitmap(bitmap);
     }
 
 private:
-    ULONG_PTR ItemData(int i) const {
-        MENUITEMINFOA mii{};
-        mii.cbSize = sizeof mii;
-        mii.fMask = MIIM_DATA;
-        ::GetMenuItemInfoA(m_pPopup->m_hMenu, static_cast<UINT>(i), TRUE, &mii);
-        return mii.dwItemData;
+    // The item's text from 31 pixels in, centred in the rows from one above the item to one short of its
+    // bottom, in the menu font, as the system has it selected for the item.
+    void DrawLabel(CDC& dc, int i, int width, int h) const {
+        char text[64] = {};
+        ::GetMenuStringA(m_hPopup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        NONCLIENTMETRICSA metrics{};
+        metrics.cbSize = offsetof(NONCLIENTMETRICSA, iPaddedBorderWidth);
+        ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+        CFont font;
+        font.CreateFontIndirect(&metrics.lfMenuFont);
+        CScopedSelect selectFont(dc, font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(kMenuText);
+        RECT rc{31, -1, width, h - 1};
+        dc.DrawText(text, &rc, DT_SINGLELINE | DT_VCENTER);
     }
 
-    VeltMenu m_menu;
-    VeltMenu* m_pPopup = nullptr;
+    HMENU m_hMenu;
+    HMENU m_hPopup = nullptr;
     std::vector<int> m_tops;
     std::vector<int> m_heights;
 };
@@ -260,17 +335,24 @@ TEST_F(TrayE2E, PopupRowsOnTheScreenAreTheMenuDrawnInMemory) {
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(PopupClosed());
 
-    ReferenceMenu menu;
-    ASSERT_EQ(menu.Count(), 9);
-    for (int i = 0; i < 9; i += 2) {
-        ASSERT_GE(menu.ImageIndex(i), 0) << "a picture for row " << i;
+    const struct {
+        int index;
+        COLORREF color;
+    } colors[] = {{COLOR_WINDOW, kWindow},      {COLOR_BTNFACE, kFace},       {COLOR_BTNSHADOW, kShadow},
+                  {COLOR_BTNHIGHLIGHT, kLight}, {COLOR_BTNTEXT, kButtonText}, {COLOR_MENUTEXT, kMenuText}};
+    for (const auto& c : colors) {
+        ASSERT_EQ(::GetSysColor(c.index), c.color)
+            << "the expected rows are worked out for this colour " << c.index;
     }
+    ExpectedPopup menu;
+    ASSERT_EQ(menu.Count(), 9);
     // The rows lie inside the popup's margin, the same on every side.
     const int margin = (rc.bottom - rc.top - menu.Top(8) - menu.Height(8)) / 2;
     ASSERT_GE(margin, 0);
     const int width = rc.right - rc.left - 2 * margin;
     for (int i = 0; i < 9; ++i) {
-        const Image drawn = menu.DrawRow(i, width, 0);
+        const Image drawn = menu.Row(i, width);
+        ASSERT_EQ(drawn.width, width);
         const Image shown = Crop(screen, margin + menu.Top(i), menu.Height(i), margin, width);
         int differing = 0;
         for (size_t p = 0; p < drawn.pixels.size(); ++p) {
@@ -314,7 +396,7 @@ protected:
 TEST_P(TrayCommand, RunsWhatTheButtonRuns) {
     const Choice& c = GetParam();
     const Outcome expected = ButtonOutcome(c.buttonId);
-    ReferenceMenu menu;
+    const ExpectedPopup menu;
     HWND hPopup = OpenPopup();
     ASSERT_NE(hPopup, nullptr);
     switch (c.way) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "menu/OsVersionClassifier.h"
 #include "menu/VeltMenu.h"
 
@@ -28,7 +30,11 @@ private:
 TEST_F(MenuStyle, StartUpValues) {
     EXPECT_EQ(VeltMenu::s_drawModeThemed, VeltMenu::DrawModeXp);
     EXPECT_EQ(VeltMenu::s_drawModeUnthemed, VeltMenu::DrawModeClassic);
-    EXPECT_EQ(VeltMenu::s_osVersion, VeltMenu::ClassifyOsVersion());
+    // The code of the system at hand, from its own version: every NT version after XP (major 6 on) is code 1.
+    const DWORD version = ::GetVersion();
+    ASSERT_EQ(version & 0x80000000u, 0u);
+    ASSERT_GE(LOBYTE(LOWORD(version)), 6);
+    EXPECT_EQ(VeltMenu::s_osVersion, OsVersionClassifier::OsNtOther);
     EXPECT_EQ(VeltMenu::s_iconWidth, 16);
     EXPECT_EQ(VeltMenu::s_iconHeight, 15);
 }
