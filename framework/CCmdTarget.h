@@ -9,7 +9,8 @@
 class CCmdTarget;
 
 // A thunk unpacks wParam/lParam, calls the handler and stores its result; it returns false when the
-// handler declined the message (only ON_NOTIFY-style handlers may decline).
+// handler declined the message. Only the reflected colour handler declines (ON_WM_CTLCOLOR_REFLECT, by
+// returning no brush): the parent then answers the request itself.
 using AfxThunk = bool (*)(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
 // Reflected messages: a parent hands a child's notification back to the child's object as this + message.

@@ -1,8 +1,8 @@
 // CDialog: a dialog box from a template resource. DoModal runs the dialog's own modal loop with its
 // owner disabled; each message is offered to PreTranslateMessage from the target window up to the dialog
 // (which then applies the dialog keys) before it is dispatched. EndDialog ends the loop with a code.
-// Every dialog of the program, message boxes included, is placed by one rule after its initialisation
-// (InitPlacement).
+// Every dialog of the program is placed by one rule after its initialisation (InitPlacement); the dialogs
+// the system makes for us (message boxes, common dialogs) follow it through CSystemDialogHook.
 #pragma once
 
 #include "framework/CDataExchange.h"

@@ -24,7 +24,7 @@ public:
     HMENU m_hTrackingMenu = nullptr; // popup shown by CMenu::TrackPopupMenu, for WM_MEASUREITEM
     int m_nModalDepth = 0;
 
-    // Installs this thread's window-creation hook (framework windows, dialog colours) once.
+    // Installs this thread's window-creation hook (framework windows, CSystemDialogHook) once.
     void EnsureCbtHook();
     // Frees the temporary wrappers; called when the outermost modal loop has nothing to do.
     void OnIdle();

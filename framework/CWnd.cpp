@@ -5,6 +5,7 @@
 #include "framework/CDC.h"
 #include "framework/CDialogColors.h"
 #include "framework/CMenu.h"
+#include "framework/CSystemDialogHook.h"
 #include "framework/CThreadState.h"
 #include "framework/CWinApp.h"
 
@@ -34,7 +35,7 @@ LRESULT CALLBACK AfxCbtHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
             ts.m_pWndInit = nullptr;
             pWnd->AttachSubclass(hWnd);
         } else {
-            CDialogColors::OnDialogCreated(hWnd);
+            CSystemDialogHook::ColorAndCenter(hWnd);
         }
     }
     return ::CallNextHookEx(ts.m_hCbtHook, nCode, wParam, lParam);
@@ -231,19 +232,15 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             return true;
         }
         break;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return RouteCtlColor(message, wParam, lParam, pResult);
     default:
-        if (IsCtlColorMessage(message)) {
-            if (ReflectToChild(message, wParam, lParam, pResult)) {
-                return true;
-            }
-            const AFX_MSGMAP_ENTRY* e = FindEntry(AfxEntryKind::Message, message, 0, 0);
-            if (e == nullptr || !e->pfn(this, wParam, lParam, pResult)) {
-                *pResult = reinterpret_cast<LRESULT>(
-                    OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
-                               FromHandle(reinterpret_cast<HWND>(lParam)), message - WM_CTLCOLORMSGBOX));
-            }
-            return true;
-        }
         break;
     }
     const AFX_MSGMAP_ENTRY* e = FindEntry(AfxEntryKind::Message, message, 0, 0);
@@ -316,6 +313,19 @@ bool CWnd::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
     }
     CWnd* pChild = FromHandlePermanent(hChild);
     return pChild != nullptr && pChild != this && pChild->OnChildNotify(message, wParam, lParam, pResult);
+}
+
+bool CWnd::RouteCtlColor(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (ReflectToChild(message, wParam, lParam, pResult)) {
+        return true;
+    }
+    const AFX_MSGMAP_ENTRY* e = FindEntry(AfxEntryKind::Message, message, 0, 0);
+    if (e == nullptr || !e->pfn(this, wParam, lParam, pResult)) {
+        *pResult = reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                                                        FromHandle(reinterpret_cast<HWND>(lParam)),
+                                                        message - WM_CTLCOLORMSGBOX));
+    }
+    return true;
 }
 
 bool CWnd::ReflectMenuChar(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -402,6 +412,12 @@ HWND CWnd::GetSafeOwner(CWnd* pParent) {
         return nullptr;
     }
     return ::GetAncestor(hWnd, GA_ROOT);
+}
+
+bool CWnd::IsOfClass(HWND hWnd, const char* lpszClassName) {
+    char cls[64] = {};
+    return hWnd != nullptr && ::GetClassNameA(hWnd, cls, sizeof cls) > 0 &&
+           ::lstrcmpiA(cls, lpszClassName) == 0;
 }
 
 void CWnd::CenterWindow() {

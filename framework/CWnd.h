@@ -62,6 +62,8 @@ public:
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
     // The window a modal dialog with parent pParent is owned by.
     static HWND GetSafeOwner(CWnd* pParent);
+    // Whether hWnd's window class is lpszClassName (in any case).
+    static bool IsOfClass(HWND hWnd, const char* lpszClassName);
 
     HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
@@ -149,6 +151,9 @@ public:
 protected:
     // Hands owner-draw requests and colour requests to the child's (or the menu's) object first.
     bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // A colour request: to the control it concerns, then to this window's map entry for the message, and
+    // what neither answers to OnCtlColor.
+    bool RouteCtlColor(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Hands a menu key to the object of the popup it was pressed in.
     bool ReflectMenuChar(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Takes the next window this thread creates as this object's (used by CreateEx and dialogs).

@@ -63,7 +63,7 @@ public:                                                                         
      0,                                                                                                      \
      0,                                                                                                      \
      AFX_THUNK(self->fn(reinterpret_cast<NMHDR*>(lParam), pResult))},
-// HBRUSH CtlColor(CDC*, UINT nCtlColor): the control chooses its own colours
+// HBRUSH CtlColor(CDC*, UINT nCtlColor): the control chooses its own colours; null leaves them to the parent
 #define ON_WM_CTLCOLOR_REFLECT()                                                                             \
     AFX_MSG_ENTRY(AFX_WM_REFLECTED_CTLCOLOR,                                                                 \
                   *pResult = (LRESULT)self->CtlColor(CDC::FromHandle((HDC)wParam), (UINT)lParam);            \
