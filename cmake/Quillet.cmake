@@ -1,5 +1,8 @@
 # Settings and helper functions shared by every folder's CMakeLists.txt.
 
+# Programmer errors are checked (AFX_ASSERT) in every build but Release, the one users get.
+add_compile_definitions($<$<NOT:$<CONFIG:Release>>:QUILLET_ASSERTS>)
+
 if(WIN32)
     enable_language(RC)
     # ANSI build for Windows 7 headers; narrow literals reach the program in code page 936.

@@ -1,5 +1,6 @@
 #include "framework/CMenu.h"
 
+#include "framework/AfxAssert.h"
 #include "framework/CThreadState.h"
 #include "framework/CWinApp.h"
 #include "framework/CWnd.h"
@@ -79,6 +80,8 @@ std::string CMenu::GetMenuString(UINT nIDItem, UINT nFlags) const {
 }
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect) {
+    AFX_ASSERT(::IsMenu(m_hMenu));
+    AFX_ASSERT(pWnd != nullptr && ::IsWindow(pWnd->m_hWnd));
     CThreadState& ts = CThreadState::Get();
     const HMENU hSaved = ts.m_hTrackingMenu;
     ts.m_hTrackingMenu = m_hMenu;

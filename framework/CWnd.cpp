@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/AfxAssert.h"
 #include "framework/CDC.h"
 #include "framework/CDialogColors.h"
 #include "framework/CMenu.h"
@@ -129,6 +130,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
 }
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+    AFX_ASSERT(pParent != nullptr);
     HWND hWnd = ::GetDlgItem(pParent->m_hWnd, static_cast<int>(nID));
     return hWnd != nullptr && SubclassWindow(hWnd);
 }
@@ -169,6 +171,7 @@ bool CWnd::UnhookWindowCreate() {
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, const char* lpszClassName, const char* lpszWindowName, DWORD dwStyle,
                     int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, void* lpParam) {
+    AFX_ASSERT(m_hWnd == nullptr); // one object, one window
     HookWindowCreate();
     HWND hWnd = ::CreateWindowExA(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight,
                                   hWndParent, nIDorHMenu, AfxGetInstanceHandle(), lpParam);
@@ -421,6 +424,7 @@ bool CWnd::IsOfClass(HWND hWnd, const char* lpszClassName) {
 }
 
 void CWnd::CenterWindow() {
+    AFX_ASSERT(::IsWindow(m_hWnd));
     HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
     // A hidden or minimised owner is no place to look for a dialog.
     if (hOwner != nullptr && (!::IsWindowVisible(hOwner) || ::IsIconic(hOwner))) {
@@ -451,6 +455,7 @@ std::string CWnd::GetWindowText() const {
 }
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
+    AFX_ASSERT(::IsWindow(m_hWnd));
     const DWORD style = GetStyle();
     const DWORD newStyle = (style & ~dwRemove) | dwAdd;
     if (style == newStyle) {
