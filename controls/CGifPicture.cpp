@@ -4,13 +4,10 @@
 #include <process.h>
 
 #include <cstring>
-#include <optional>
 
-#include "framework/CBitmap.h"
 #include "framework/CBrush.h"
 #include "framework/CClientDC.h"
 #include "framework/CPaintDC.h"
-#include "framework/CScopedSelect.h"
 #include "framework/CWinApp.h"
 
 BEGIN_MESSAGE_MAP(CGifPicture, CStatic)
@@ -198,19 +195,14 @@ BOOL CGifPicture::PrepareCanvas(int cx, int cy) {
     if (dc.GetSafeHdc() == nullptr) {
         return FALSE;
     }
-    HDC hCanvasDC = ::CreateCompatibleDC(dc);
-    HBITMAP hCanvasBitmap = hCanvasDC != nullptr ? ::CreateCompatibleBitmap(dc, cx, cy) : nullptr;
-    if (hCanvasBitmap == nullptr) {
-        if (hCanvasDC != nullptr) {
-            ::DeleteDC(hCanvasDC);
-        }
+    if (!m_canvas.Create(dc, cx, cy)) {
         return FALSE;
     }
     // Only a canvas that could be made gives the control its size: a refused picture leaves it as it was.
     SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
-    m_hCanvasDC = hCanvasDC;
-    m_hCanvasBitmap = hCanvasBitmap;
-    m_hCanvasOldBitmap = ::SelectObject(m_hCanvasDC, m_hCanvasBitmap);
+    m_hCanvasDC = m_canvas;
+    m_hCanvasBitmap = m_canvas.GetBitmap();
+    m_hCanvasOldBitmap = m_canvas.GetPreviousBitmap();
     m_crBackground = ::GetSysColor(COLOR_BTNFACE);
     const RECT rcCanvas = {0, 0, cx, cy};
     ::FillRect(m_hCanvasDC, &rcCanvas, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1)));
@@ -219,12 +211,7 @@ BOOL CGifPicture::PrepareCanvas(int cx, int cy) {
 }
 
 void CGifPicture::ReleaseCanvas() {
-    if (m_hCanvasDC == nullptr) {
-        return;
-    }
-    ::SelectObject(m_hCanvasDC, m_hCanvasOldBitmap);
-    ::DeleteDC(m_hCanvasDC);
-    ::DeleteObject(m_hCanvasBitmap);
+    m_canvas.Delete();
     m_hCanvasDC = nullptr;
     m_hCanvasBitmap = nullptr;
     m_hCanvasOldBitmap = nullptr;
@@ -318,15 +305,11 @@ BOOL CGifPicture::ShowFrame(const GifFrame& f) {
     const int cx = f.sizeFrame.cx;
     const int cy = f.sizeFrame.cy;
     // The area under a "restore previous" frame, kept until its delay has passed.
-    CDC dcSaved;
-    CBitmap bmpSaved;
-    std::optional<CScopedSelect> selectSaved;
+    CBitmapDC dcSaved;
     BOOL bRendered = FALSE;
     {
         std::lock_guard<std::mutex> lock(m_canvasLock);
-        if (f.nDisposalMethod == 3 && dcSaved.CreateCompatibleDC(m_hCanvasDC) &&
-            bmpSaved.CreateCompatibleBitmap(m_hCanvasDC, cx, cy)) {
-            selectSaved.emplace(dcSaved, bmpSaved);
+        if (f.nDisposalMethod == 3 && dcSaved.Create(m_hCanvasDC, cx, cy)) {
             dcSaved.BitBlt(0, 0, cx, cy, m_hCanvasDC, x, y, SRCCOPY);
         }
         bRendered = RenderPicture(f.pFramePicture, x, y, cx, cy);
@@ -344,7 +327,7 @@ BOOL CGifPicture::ShowFrame(const GifFrame& f) {
     std::lock_guard<std::mutex> lock(m_canvasLock);
     if (f.nDisposalMethod == 2) {
         FillBackground(x, y, cx, cy);
-    } else if (f.nDisposalMethod == 3 && selectSaved) {
+    } else if (f.nDisposalMethod == 3 && dcSaved.GetSafeHdc() != nullptr) {
         ::BitBlt(m_hCanvasDC, x, y, cx, cy, dcSaved, 0, 0, SRCCOPY);
     }
     return TRUE;

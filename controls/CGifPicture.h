@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/CGifStream.h"
+#include "framework/CBitmapDC.h"
 #include "framework/CPoint.h"
 #include "framework/CSize.h"
 #include "framework/CStatic.h"
@@ -80,6 +81,8 @@ private:
     BOOL m_bGifData = FALSE;
     std::atomic<bool> m_bStopRequested{false};
     BOOL m_bCanvasReady = FALSE;
+    // The canvas: m_canvas owns it and releases it; the three handles name its parts for the drawing code.
+    CBitmapDC m_canvas;
     HDC m_hCanvasDC = nullptr;
     HBITMAP m_hCanvasBitmap = nullptr;
     HGDIOBJ m_hCanvasOldBitmap = nullptr;

@@ -7,6 +7,7 @@
 
 #include "framework/Afx.h"
 #include "framework/AfxAssert.h"
+#include "framework/CBitmapDC.h"
 
 namespace {
 
@@ -70,6 +71,13 @@ TEST_F(Asserts, FireOnNullOrDeadWindowsAndMissingMenus) {
         {"restyle a dead window", [&] { dead.ModifyStyle(0, WS_BORDER); }},
         {"create a second window for one object",
          [&] { dead.CreateEx(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr); }},
+        {"a second canvas in one bitmap DC",
+         [] {
+             CClientDC screen(nullptr);
+             CBitmapDC canvas;
+             canvas.Create(screen, 1, 1);
+             canvas.Create(screen, 1, 1);
+         }},
     };
     for (const auto& c : cases) {
         EXPECT_NE(FiredBy(c.call), "") << c.name;

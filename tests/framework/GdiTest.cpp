@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Afx.h"
+#include "framework/CBitmapDC.h"
 
 namespace {
 
@@ -51,6 +52,44 @@ TEST(DC, MemoryDCIsDeletedButBorrowedDCIsNot) {
     EXPECT_EQ(::GetObjectType(hMem), 0u);
     EXPECT_NE(::GetObjectType(hScreen), 0u);
     ::ReleaseDC(nullptr, hScreen);
+}
+
+TEST(BitmapDC, HoldsItsBitmapAndPutsBackWhatTheDCHadBefore) {
+    HDC hMem = nullptr;
+    HBITMAP hBitmap = nullptr;
+    {
+        CClientDC screen(nullptr);
+        CBitmapDC canvas;
+        ASSERT_TRUE(canvas.Create(screen, 8, 4));
+        hMem = canvas;
+        hBitmap = canvas.GetBitmap();
+        EXPECT_EQ(::GetCurrentObject(hMem, OBJ_BITMAP), hBitmap);
+        BITMAP bm{};
+        ASSERT_TRUE(::GetObjectA(hBitmap, sizeof bm, &bm));
+        EXPECT_EQ(bm.bmWidth, 8);
+        EXPECT_EQ(bm.bmHeight, 4);
+        // A new memory DC holds the stock one-pixel bitmap: that is what goes back.
+        const HGDIOBJ hPrevious = canvas.GetPreviousBitmap();
+        ASSERT_NE(hPrevious, nullptr);
+        canvas.Delete();
+        EXPECT_EQ(canvas.GetSafeHdc(), nullptr);
+        EXPECT_EQ(canvas.GetBitmap(), nullptr);
+        EXPECT_EQ(::GetObjectType(hPrevious), static_cast<DWORD>(OBJ_BITMAP));
+        ASSERT_TRUE(canvas.Create(screen, 2, 2));
+        hMem = canvas;
+        hBitmap = canvas.GetBitmap();
+    }
+    EXPECT_EQ(::GetObjectType(hMem), 0u);
+    EXPECT_EQ(::GetObjectType(hBitmap), 0u);
+}
+
+TEST(BitmapDC, KeepsNothingWhenTheBitmapCannotBeMade) {
+    CClientDC screen(nullptr);
+    CBitmapDC canvas;
+    EXPECT_FALSE(canvas.Create(screen, 1 << 20, 1 << 20));
+    EXPECT_EQ(canvas.GetSafeHdc(), nullptr);
+    EXPECT_EQ(canvas.GetBitmap(), nullptr);
+    EXPECT_EQ(canvas.GetPreviousBitmap(), nullptr);
 }
 
 } // namespace
