@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "framework/AfxSystemFrame.h"
 #include "framework/CBrush.h"
 #include "framework/CClientDC.h"
 #include "framework/CPaintDC.h"
@@ -275,8 +276,12 @@ BOOL CGifPicture::Play() {
 }
 
 unsigned __stdcall CGifPicture::AnimationThread(void* pParam) {
-    static_cast<CGifPicture*>(pParam)->PlayLoop();
-    return 0;
+    return AfxCallSystemFrame(
+        [&] {
+            static_cast<CGifPicture*>(pParam)->PlayLoop();
+            return 0u;
+        },
+        [] { return 1u; });
 }
 
 void CGifPicture::PlayLoop() {

@@ -1,5 +1,6 @@
 #include "framework/CDialog.h"
 
+#include "framework/AfxSystemFrame.h"
 #include "framework/CThreadState.h"
 #include "framework/CWinApp.h"
 
@@ -14,11 +15,16 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) {
         return FALSE;
     }
-    auto* pDlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
-    const CDialog::InitPlacement placement(hWnd);
-    const BOOL result = pDlg != nullptr ? pDlg->OnInitDialog() : TRUE;
-    placement.Apply();
-    return result;
+    // An initialisation that threw leaves the focus to the system.
+    return AfxCallSystemFrame(
+        [&]() -> INT_PTR {
+            auto* pDlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
+            const CDialog::InitPlacement placement(hWnd);
+            const BOOL result = pDlg != nullptr ? pDlg->OnInitDialog() : TRUE;
+            placement.Apply();
+            return result;
+        },
+        []() -> INT_PTR { return FALSE; });
 }
 
 CDialog::InitPlacement::InitPlacement(HWND hWnd) : m_hWnd(hWnd) {

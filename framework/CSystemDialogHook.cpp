@@ -1,5 +1,6 @@
 #include "framework/CSystemDialogHook.h"
 
+#include "framework/AfxSystemFrame.h"
 #include "framework/CDialog.h"
 #include "framework/CDialogColors.h"
 
@@ -7,8 +8,7 @@ namespace {
 
 const char kOldProcProp[] = "Quillet.SystemDialogHook.OldProc";
 
-LRESULT CALLBACK SystemDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto oldProc = reinterpret_cast<WNDPROC>(::GetPropA(hWnd, kOldProcProp));
+LRESULT HandleMessage(HWND hWnd, WNDPROC oldProc, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
         if (HBRUSH hbr = CDialogColors::Apply(hWnd, reinterpret_cast<HDC>(wParam),
                                               reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX)) {
@@ -24,6 +24,12 @@ LRESULT CALLBACK SystemDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
         ::RemovePropA(hWnd, kOldProcProp);
     }
     return ::CallWindowProcA(oldProc, hWnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK SystemDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto oldProc = reinterpret_cast<WNDPROC>(::GetPropA(hWnd, kOldProcProp));
+    return AfxCallSystemFrame([&] { return HandleMessage(hWnd, oldProc, message, wParam, lParam); },
+                              [&] { return AfxFailedMessageResult(hWnd, message); });
 }
 
 } // namespace

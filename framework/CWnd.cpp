@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/AfxAssert.h"
+#include "framework/AfxSystemFrame.h"
 #include "framework/CDC.h"
 #include "framework/CDialogColors.h"
 #include "framework/CMenu.h"
@@ -34,7 +35,20 @@ LRESULT CALLBACK AfxCbtHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
         HWND hWnd = reinterpret_cast<HWND>(wParam);
         if (CWnd* pWnd = ts.m_pWndInit) {
             ts.m_pWndInit = nullptr;
-            pWnd->AttachSubclass(hWnd);
+            const bool attached = AfxCallSystemFrame(
+                [&] {
+                    pWnd->AttachSubclass(hWnd);
+                    return true;
+                },
+                [&] {
+                    if (pWnd->m_hWnd == hWnd) {
+                        pWnd->Detach();
+                    }
+                    return false;
+                });
+            if (!attached) {
+                return TRUE; // a window its object could not take is not made: its creation fails
+            }
         } else {
             CSystemDialogHook::ColorAndCenter(hWnd);
         }
@@ -56,10 +70,12 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     }
     const MSG saved = ts.m_currentMsg;
     ts.m_currentMsg = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
-    const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
+    const LRESULT result = AfxCallSystemFrame([&] { return pWnd->WindowProc(message, wParam, lParam); },
+                                              [&] { return AfxFailedMessageResult(hWnd, message); });
     ts.m_currentMsg = saved;
+    // The object lets go of its window even when the handling of the last message threw.
     if (message == WM_NCDESTROY && ts.m_windows.LookupPermanent(hWnd) == pWnd) {
-        pWnd->OnNcDestroyed();
+        AfxCallSystemFrame([&] { pWnd->OnNcDestroyed(); }, [] {});
     }
     return result;
 }

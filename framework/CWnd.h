@@ -1,6 +1,7 @@
 // CWnd: a window of the framework. The window procedure finds the object in the handle map and calls
 // WindowProc, which routes: reflection to child objects first (owner draw, colours, notifications), then
 // the message map with its base chain, then the default processing of the window's original procedure.
+// An exception from a handler stops there (AfxSystemFrame.h).
 #pragma once
 
 #include <windows.h>
