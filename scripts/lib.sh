@@ -17,7 +17,7 @@ quillet_wine_locale=(LC_ALL=zh_CN.UTF-8 LOCPATH="$quillet_locale_dir")
 
 # The prefix set-up: its steps, in order, and its version. Each step is a function run with WINEPREFIX set and its
 # output going to the set-up log. Bump the version whenever the steps change: an existing prefix, and every
-# per-depth copy of it, is then set up afresh.
+# copy of it (ensure_prefix_copy), is then set up afresh.
 QUILLET_PREFIX_VERSION=3
 quillet_prefix_steps=(prefix_boot prefix_virtual_desktop prefix_cjk_font prefix_marlett)
 
