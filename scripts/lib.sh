@@ -1,5 +1,6 @@
-# Shared set-up for scripts/run, scripts/test, scripts/at-depth and scripts/fuzz: Debian packages, a private Wine
-# prefix, an X display, and cleanup of exactly what was started here. Source it; it defines functions only.
+# Shared set-up for scripts/run, test, lane, on-display, soak, fuzz, package, check-package and wine-run: Debian
+# packages, private Wine prefixes, X displays, builds, and cleanup of exactly what was started here. Source it; it
+# defines functions only.
 
 QUILLET_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUILLET_STATE=${QUILLET_STATE:-$QUILLET_ROOT/build}
@@ -16,7 +17,7 @@ quillet_wine_locale=(LC_ALL=zh_CN.UTF-8 LOCPATH="$quillet_locale_dir")
 
 # The prefix set-up: its steps, in order, and its version. Each step is a function run with WINEPREFIX set and its
 # output going to the set-up log. Bump the version whenever the steps change: an existing prefix, and every
-# per-depth copy of it, is then set up afresh.
+# copy of it (ensure_prefix_copy), is then set up afresh.
 QUILLET_PREFIX_VERSION=3
 quillet_prefix_steps=(prefix_boot prefix_virtual_desktop prefix_cjk_font prefix_marlett)
 
@@ -171,42 +172,33 @@ ensure_prefix() {
     echo "$QUILLET_PREFIX_VERSION" >"$prefix/.quillet-ready"
 }
 
-# ensure_depth_prefix DEPTH: a copy of the main prefix for a display of another depth (a Wine session keeps the
-# depth it started with). Copied only while no wineserver of the main prefix runs, so that the registry files are
-# complete.
-ensure_depth_prefix() {
-    local source=$QUILLET_STATE/wine copy=$QUILLET_STATE/wine-$1
+# ensure_prefix_copy COPY [STEP [ARGS...]]: a copy of the main prefix in COPY, for a Wine session that must not
+# meet the main one or that needs another display (a Wine session keeps the depth it started with), made once per
+# version of the set-up; STEP, if given, then runs on the copy like a set-up step. Copied only while no wineserver
+# of the main prefix runs, so that its registry files are complete.
+ensure_prefix_copy() {
+    local source=$QUILLET_STATE/wine copy=$1
+    shift
     prefix_ready "$copy" && return 0
-    ensure_prefix "$source"
+    ensure_prefix "$source" || return 1
     if wineserver_running "$source"; then
-        log "cannot copy $source for depth $1 while its wineserver runs; stop it (WINEPREFIX=$source wineserver -k)"
+        log "cannot copy $source to $copy while its wineserver runs; stop it (WINEPREFIX=$source wineserver -k)"
         return 1
     fi
-    log "copying the Wine prefix for depth $1"
-    rm -rf "$copy"
-    cp -a "$source" "$copy"
-}
-
-# ensure_dpi_prefix DPI: a copy of the main prefix whose display is scaled to DPI dots per inch (144 is 150 %).
-# Copied, like the depth copies, only while no wineserver of the main prefix runs.
-ensure_dpi_prefix() {
-    local source=$QUILLET_STATE/wine copy=$QUILLET_STATE/wine-dpi$1
-    prefix_ready "$copy" && return 0
-    ensure_prefix "$source"
-    if wineserver_running "$source"; then
-        log "cannot copy $source for $1 DPI while its wineserver runs; stop it (WINEPREFIX=$source wineserver -k)"
-        return 1
-    fi
-    log "copying the Wine prefix for $1 DPI"
+    log "copying the Wine prefix to $copy"
     rm -rf "$copy"
     cp -a "$source" "$copy"
     rm -f "$copy/.quillet-ready"
-    (
-        wine_env "$copy"
-        with_wine_locale wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f &&
-            wineserver -w
-    ) >>"$QUILLET_STATE/prefix-setup.log" 2>&1 || { log "could not set $1 DPI in $copy"; return 1; }
+    if [ $# -gt 0 ]; then
+        (wine_env "$copy" && "$@" && wineserver -w) >>"$QUILLET_STATE/prefix-setup.log" 2>&1 ||
+            { log "prefix set-up step $* failed on $copy, see $QUILLET_STATE/prefix-setup.log"; return 1; }
+    fi
     echo "$QUILLET_PREFIX_VERSION" >"$copy/.quillet-ready"
+}
+
+# prefix_dpi DPI: the display scaled to DPI dots per inch (144 is 150 %).
+prefix_dpi() {
+    with_wine_locale wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f
 }
 
 # Keep one wineserver alive for the whole run, so that each test process starts fast.
@@ -232,21 +224,24 @@ desktop_of_prefix() {
 # started by a test instead, they would inherit CTest's pipe to that test and keep it open for ever. Sets
 # quillet_desktop_pid.
 warm_up_wine() {
-    with_wine_locale wine explorer.exe /desktop=Default,1024x768 >"$QUILLET_STATE/wine-desktop.log" 2>&1 &
+    local out=$QUILLET_STATE/wine-desktop-${DISPLAY#:}.log
+    with_wine_locale wine explorer.exe /desktop=Default,1024x768 >"$out" 2>&1 &
     quillet_started_pids+=($!)
     for _ in $(seq 150); do
         quillet_desktop_pid=$(desktop_of_prefix) && return 0
         sleep 0.2
     done
-    log "the Wine desktop did not appear (see $QUILLET_STATE/wine-desktop.log)"
+    log "the Wine desktop did not appear (see $out)"
     return 1
 }
 
-# mount_small_disk: a 512 KiB disk as the prefix's drive Q:, on which a save runs out of room. Mounting it
-# needs root or sudo without a password; without them Q: is left out and the full-disk test is skipped.
+# mount_small_disk: a 512 KiB disk as the prefix's drive Q:, on which a save runs out of room; each prefix has a
+# disk of its own. Mounting it needs root or sudo without a password; without them Q: is left out and the
+# full-disk test is skipped.
 quillet_small_disk=
 mount_small_disk() {
-    local dir=$QUILLET_STATE/small-disk link=$WINEPREFIX/dosdevices/q: sudo=()
+    local dir link=$WINEPREFIX/dosdevices/q: sudo=()
+    dir=$QUILLET_STATE/small-disk-$(basename "$WINEPREFIX")
     rm -f "$link"
     [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
     mkdir -p "$dir"
@@ -258,6 +253,17 @@ mount_small_disk() {
     fi
     quillet_small_disk=$dir
     ln -s "$dir" "$link"
+}
+
+# start_wine_session DEPTH PREFIX: an X server of DEPTH bits of our own, and on it the Wine session of PREFIX
+# (a set-up prefix whose wineserver runs nowhere else): its server, its virtual desktop and its small disk. The
+# session's programs then meet no other session's clipboard, hot keys or notification area. Ended by cleanup.
+start_wine_session() {
+    start_xvfb "$1" || return 1
+    wine_env "$2"
+    start_wineserver
+    warm_up_wine || return 1
+    mount_small_disk
 }
 
 cleanup() {
@@ -293,16 +299,23 @@ build_tree() {
     grep -E 'warning' "$dir.build.log" >&2 || true
 }
 
+# split_symbols TRIPLE EXE DIR: EXE without its debug information in DIR, and the information beside it in
+# DIR/<name>.debug, linked from the exe by name, so that the two can move together and a debugger finds them.
+split_symbols() {
+    local triple=$1 exe dir=$3 name
+    exe=$(realpath "$2")
+    name=$(basename "$exe")
+    mkdir -p "$dir"
+    "$triple-objcopy" --only-keep-debug "$exe" "$dir/$name.debug" &&
+        (cd "$dir" && "$triple-objcopy" --strip-all --add-gnu-debuglink="$name.debug" "$exe" "$name")
+}
+
 # build_user_exe DIR: Quillet.exe as users get it, a Release build without debug information, in DIR/user, with
-# its symbols beside it in Quillet.exe.debug (linked from the exe, so that a debugger finds them). Sets user_exe.
+# its symbols beside it (split_symbols). Sets user_exe.
 build_user_exe() {
     local dir=$1
     build_tree "$dir" mingw-x86_64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS=-g -DCMAKE_CXX_FLAGS=-g \
         -DQUILLET_TESTS=OFF || return 1
-    mkdir -p "$dir/user"
+    split_symbols x86_64-w64-mingw32 "$dir/bin/Quillet.exe" "$dir/user" || return 1
     user_exe=$dir/user/Quillet.exe
-    x86_64-w64-mingw32-objcopy --only-keep-debug "$dir/bin/Quillet.exe" "$user_exe.debug"
-    # Linked by name from inside the folder, so the exe and its symbols can move together.
-    (cd "$dir/user" && x86_64-w64-mingw32-objcopy --strip-all --add-gnu-debuglink=Quillet.exe.debug \
-        "$dir/bin/Quillet.exe" Quillet.exe)
 }

@@ -3,8 +3,8 @@
 // popups opened by real right clicks on the icon, About boxes closed while they animate, and saves of which
 // three in four fail (a file in use, a folder that is gone, a read-only file). Quillet's private memory,
 // thread count and GDI objects must stay as the warm-up left them.
-// The short form (about a minute) runs with the tests; QUILLET_SOAK_MINUTES=N runs the long form for N
-// minutes, with an About box and a save every fifth round.
+// The short form (about a minute) runs with the tests; QUILLET_SOAK_MINUTES=N runs the long form: its
+// warm-up, then N minutes more, with an About box and a save every fifth round.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -242,12 +242,16 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     ASSERT_GE(start.gdiObjects, 0) << "the test build answers with its GDI-object count";
     Counts warm;
     const DWORD t0 = ::GetTickCount();
+    // The minutes asked for are counted from the end of the warm-up: the rounds before it measure nothing.
+    DWORD warmedAt = t0;
     int round = 0;
-    for (; longForm ? round < warmUpRounds || ::GetTickCount() - t0 < runMs : round < shortRounds; ++round) {
+    for (; longForm ? round < warmUpRounds || ::GetTickCount() - warmedAt < runMs : round < shortRounds;
+         ++round) {
         ASSERT_NO_FATAL_FAILURE(Round(round, extrasEvery));
         if (round + 1 == warmUpRounds) {
             warm = Measure();
             Print("warm-up", warm);
+            warmedAt = ::GetTickCount();
         }
         if (longForm && (round + 1) % 100 == 0) {
             Print(("round " + std::to_string(round + 1)).c_str(), Measure());
