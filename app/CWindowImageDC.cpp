@@ -17,7 +17,7 @@ namespace {
 constexpr LONG kBandPixels = 1 << 16;
 
 // A new bitmap compatible with hSource holding its nWidth x nHeight pixels from (x, y).
-BOOL CopyRect(HDC hSource, int x, int y, int nWidth, int nHeight, DWORD dwRop, CBitmap& bitmap) {
+BOOL CopyPixels(HDC hSource, int x, int y, int nWidth, int nHeight, DWORD dwRop, CBitmap& bitmap) {
     CDC memDC;
     if (!memDC.CreateCompatibleDC(hSource) || !bitmap.CreateCompatibleBitmap(hSource, nWidth, nHeight)) {
         return FALSE;
@@ -78,7 +78,7 @@ CWindowImageDC::~CWindowImageDC() {
 BOOL CWindowImageDC::CopyImage(CBitmap& bitmap) {
     const CRect rc(m_rcWindow);
     if (m_hDC == nullptr || rc.IsRectEmpty() ||
-        !CopyRect(m_hDC, m_ptOrigin.x, m_ptOrigin.y, rc.Width(), rc.Height(), SRCCOPY, bitmap)) {
+        !CopyPixels(m_hDC, m_ptOrigin.x, m_ptOrigin.y, rc.Width(), rc.Height(), SRCCOPY, bitmap)) {
         return FALSE;
     }
     const CBlackPicture window = TallyBlack(m_hDC, bitmap);
@@ -88,7 +88,7 @@ BOOL CWindowImageDC::CopyImage(CBitmap& bitmap) {
     // CAPTUREBLT: windows layered over the desktop are part of what the user sees there.
     CClientDC dcScreen(nullptr);
     CBitmap bmpScreen;
-    if (CopyRect(dcScreen, rc.left, rc.top, rc.Width(), rc.Height(), SRCCOPY | CAPTUREBLT, bmpScreen) &&
+    if (CopyPixels(dcScreen, rc.left, rc.top, rc.Width(), rc.Height(), SRCCOPY | CAPTUREBLT, bmpScreen) &&
         CBlackPicture::TakeScreen(window, TallyBlack(dcScreen, bmpScreen))) {
         bitmap = std::move(bmpScreen);
     }
