@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include <windows.h>
+
+#include <psapi.h>
+
 #include "InsetFrameBounds.h"
 #include "SaveTestSupport.h"
 #include "res/resource.h"
@@ -137,29 +141,71 @@ TEST_F(InsetBoundsE2E, FrameClipboardAndFileCoverTheVisibleFrame) {
     EXPECT_TRUE(saved.pixels == expected.pixels);
 }
 
-// Without dwmapi.dll (Wine loads no DLL that WINEDLLOVERRIDES disables) Quillet starts and copies a
-// window's whole rectangle.
+// Wine's per-program DLL settings: while this object lives, Quillet.exe cannot load dwmapi.dll.
+class NoDwmapiForQuillet {
+public:
+    NoDwmapiForQuillet() {
+        HKEY hKey = nullptr;
+        if (::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey,
+                              nullptr) == ERROR_SUCCESS) {
+            m_bSet = ::RegSetValueExA(hKey, "dwmapi", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1) ==
+                     ERROR_SUCCESS;
+            ::RegCloseKey(hKey);
+        }
+    }
+    ~NoDwmapiForQuillet() { ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\Quillet.exe"); }
+    bool Set() const { return m_bSet; }
+
+private:
+    static constexpr char kKey[] = "Software\\Wine\\AppDefaults\\Quillet.exe\\DllOverrides";
+    bool m_bSet = false;
+};
+
+bool HasModule(HANDLE hProcess, const char* pszName) {
+    HMODULE modules[512];
+    DWORD cbNeeded = 0;
+    if (!::K32EnumProcessModules(hProcess, modules, sizeof modules, &cbNeeded)) {
+        return false;
+    }
+    for (DWORD i = 0; i < cbNeeded / sizeof(HMODULE) && i < 512; ++i) {
+        char name[MAX_PATH] = {};
+        ::K32GetModuleBaseNameA(hProcess, modules[i], name, MAX_PATH);
+        if (::lstrcmpiA(name, pszName) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Without dwmapi.dll Quillet starts, picks and copies a window's whole rectangle; with it, the library is
+// loaded once a window is picked.
 TEST(NoCompositorE2E, StartsAndCopiesTheWindowRectangle) {
     std::vector<std::unique_ptr<Process>> targets;
     HWND hTarget = StartSolidTarget({"NoDwm", {720, 20, 900, 150}, "C04040"}, targets);
     ASSERT_NE(hTarget, nullptr);
-    MoveCursor(300, 700);
-    ASSERT_TRUE(::SetEnvironmentVariableA("WINEDLLOVERRIDES", "dwmapi=d"));
-    auto app = std::make_unique<QuilletApp>();
-    ::SetEnvironmentVariableA("WINEDLLOVERRIDES", nullptr);
-    ASSERT_TRUE(app->Ready());
-    ASSERT_TRUE(app->StartHunt());
-    HoverAndTick(WindowRect(hTarget));
-    ::RedrawWindow(hTarget, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
-    ASSERT_TRUE(WaitFor([&] { return Clean(WindowRect(hTarget)); }, 2000));
-    const Image expected = GrabScreen(WindowRect(hTarget));
-    PressKey(VK_F3);
-    ASSERT_TRUE(WaitFor([&] { return app->Visible() && app->Hint() != kHintHunting; }));
-    EXPECT_EQ(app->Hint(), kHintCopied);
-    const Image copied = ReadClipboardBitmap();
-    EXPECT_EQ(copied.width, expected.width);
-    EXPECT_EQ(copied.height, expected.height);
-    EXPECT_TRUE(copied.pixels == expected.pixels);
+    for (bool bMissing : {true, false}) {
+        SCOPED_TRACE(bMissing ? "dwmapi.dll missing" : "dwmapi.dll present");
+        // The pointer waits on the target, so that the hunt's first pick is the target itself.
+        const POINT c = Center(WindowRect(hTarget));
+        MoveCursor(c.x, c.y);
+        auto noDwmapi = bMissing ? std::make_unique<NoDwmapiForQuillet>() : nullptr;
+        ASSERT_TRUE(!bMissing || noDwmapi->Set());
+        QuilletApp app;
+        ASSERT_TRUE(app.Ready());
+        ASSERT_TRUE(app.StartHunt());
+        ASSERT_TRUE(WaitFor([&] { return Framed(WindowRect(hTarget)); }));
+        ::RedrawWindow(hTarget, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+        ASSERT_TRUE(WaitFor([&] { return Clean(WindowRect(hTarget)); }, 2000));
+        const Image expected = GrabScreen(WindowRect(hTarget));
+        PressKey(VK_F3);
+        ASSERT_TRUE(WaitFor([&] { return app.Visible() && app.Hint() != kHintHunting; }));
+        EXPECT_EQ(app.Hint(), kHintCopied);
+        const Image copied = ReadClipboardBitmap();
+        EXPECT_EQ(copied.width, expected.width);
+        EXPECT_EQ(copied.height, expected.height);
+        EXPECT_TRUE(copied.pixels == expected.pixels);
+        EXPECT_EQ(HasModule(app.Proc().Handle(), "dwmapi.dll"), !bMissing);
+    }
 }
 
 } // namespace
