@@ -133,6 +133,7 @@ ON_COMMAND(ID_TRAY_CAPTURE, OnCapture)
 ON_COMMAND(IDC_SAVE, OnSave)
 ON_COMMAND(ID_TRAY_ABOUT, OnAbout)
 ON_COMMAND(ID_TRAY_SAVE, OnSave)
+ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
 END_MESSAGE_MAP()
 
 CCaptureDlg::CCaptureDlg(CWnd* pParent)
@@ -176,6 +177,7 @@ BOOL CCaptureDlg::OnInitDialog() {
     m_btnHide.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
     m_btnAbout.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
     m_btnExit.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
+    m_dpiLayout.Capture(m_hWnd);
 
     m_stcHint.SetWindowText(kHintStart);
     m_bHunting = FALSE;
@@ -201,6 +203,15 @@ void CCaptureDlg::OnSysCommand(UINT nID, LPARAM lParam) {
 void CCaptureDlg::OnAbout() {
     CAboutDlg dlg;
     dlg.DoModal();
+}
+
+LRESULT CCaptureDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+    const int nDpi = HIWORD(wParam);
+    m_dpiLayout.Apply(nDpi, *reinterpret_cast<const RECT*>(lParam));
+    for (CSkinButton* pButton : {&m_btnCapture, &m_btnSave, &m_btnHide, &m_btnAbout, &m_btnExit}) {
+        pButton->SetDpi(nDpi);
+    }
+    return 0;
 }
 
 void CCaptureDlg::OnPaint() {

@@ -8,6 +8,7 @@
 #include "app/CTopmostKeeper.h"
 #include "controls/CSkinButton.h"
 #include "framework/Afx.h"
+#include "framework/CDpiLayout.h"
 #include "tray/CTrayNotifyIcon.h"
 
 #define WM_TRAYNOTIFY (WM_USER + 100)
@@ -54,6 +55,8 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnTimer(UINT_PTR nIDEvent);
     void OnSave();
+    // The window moved to a monitor of another scale, or the scale changed: laid out as a fresh start there.
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
 
     BOOL IsPickable(HWND hWnd);
     static BOOL IsOwnProcessWindow(HWND hWnd);
@@ -78,4 +81,5 @@ protected:
     HWND m_hPickedWnd = nullptr;
     BOOL m_bHunting = FALSE;
     CTopmostKeeper m_topmostKeeper;
+    CDpiLayout m_dpiLayout;
 };

@@ -3,6 +3,7 @@
 #include "controls/CBufferedDC.h"
 #include "controls/CNineSlice.h"
 #include "framework/CClientDC.h"
+#include "framework/CDpiLayout.h"
 #include "framework/CScopedSelect.h"
 #include "framework/CWinApp.h"
 
@@ -20,15 +21,21 @@ bool CSkinButton::SetSkin(UINT nBitmapID, int nImageCount, int nTopBorder, int n
     m_nBottomBorder = nBottomBorder;
     m_nLeftBorder = nLeftBorder;
     m_nRightBorder = nRightBorder;
+    // The font was made for the display's DPI; on a monitor of another scale the window has its own.
+    m_pFont->SetDpi(CDpiLayout::WindowDpi(m_hWnd));
 
+    return CutStateImages();
+}
+
+bool CSkinButton::CutStateImages() {
     CBitmap bmpStrip;
-    if (!bmpStrip.LoadBitmap(LOWORD(nBitmapID), AfxGetResourceHandle())) {
+    if (!bmpStrip.LoadBitmap(LOWORD(m_nBitmapID), AfxGetResourceHandle())) {
         return false;
     }
-    return CutStateImage(bmpStrip, m_bmpNormal, 0, nImageCount) &&
-           CutStateImage(bmpStrip, m_bmpPressed, 1, nImageCount) &&
-           CutStateImage(bmpStrip, m_bmpDisabled, 2, nImageCount) &&
-           CutStateImage(bmpStrip, m_bmpFocus, 3, nImageCount);
+    return CutStateImage(bmpStrip, m_bmpNormal, 0, m_nImageCount) &&
+           CutStateImage(bmpStrip, m_bmpPressed, 1, m_nImageCount) &&
+           CutStateImage(bmpStrip, m_bmpDisabled, 2, m_nImageCount) &&
+           CutStateImage(bmpStrip, m_bmpFocus, 3, m_nImageCount);
 }
 
 bool CSkinButton::CutStateImage(CBitmap& bmpStrip, CBitmap& bmpTarget, int nIndex, int nCount) {
@@ -65,6 +72,14 @@ bool CSkinButton::CutStateImage(CBitmap& bmpStrip, CBitmap& bmpTarget, int nInde
     }
     m_bSkinLoaded = 1;
     return true;
+}
+
+void CSkinButton::SetDpi(int nDpi) {
+    m_pFont->SetDpi(nDpi);
+    if (m_nBitmapID != 0) {
+        CutStateImages();
+    }
+    Invalidate();
 }
 
 void CSkinButton::PreSubclassWindow() {

@@ -16,9 +16,15 @@ public:
     CSkinButton();
 
     // Loads strip nBitmapID and cuts the normal, pressed, disabled and focused images (strip images
-    // 0, 1, 2, 3) to the current client size. True when all four were cut.
+    // 0, 1, 2, 3) to the current client size, and makes the caption font for the DPI the button is shown
+    // at. True when all four were cut.
     bool SetSkin(UINT nBitmapID, int nImageCount, int nTopBorder, int nBottomBorder, int nLeftBorder,
                  int nRightBorder);
+
+    // The DPI the button is now shown at (WM_DPICHANGED): the caption font is made for it, and a skinned
+    // button cuts its images again at its client size, which the dialog has set for that DPI first.
+    void SetDpi(int nDpi);
+    const CSkinFont& GetCaptionFont() const { return *m_pFont; }
 
     void PreSubclassWindow() override;
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
@@ -29,6 +35,8 @@ public:
     enum { STATE_NORMAL = 0, STATE_PRESSED = 1, STATE_FOCUS = 2, STATE_DISABLED = 3 };
 
 private:
+    // Loads the strip of m_nBitmapID and cuts the four state images from it.
+    bool CutStateImages();
     bool CutStateImage(CBitmap& bmpStrip, CBitmap& bmpTarget, int nIndex, int nCount);
     void DrawStateImage(CDC* pDC, int nState);
 

@@ -37,6 +37,11 @@ CSkinFont::CSkinFont(const std::string& strFaceName) : m_logFont{} {
     CreateFontIndirect(&m_logFont);
 }
 
+BOOL CSkinFont::SetDpi(int nDpi) {
+    m_logFont.lfHeight = CaptionHeight(nDpi);
+    return CreateFontIndirect(&m_logFont);
+}
+
 CSkinFont::~CSkinFont() {
     DeleteObject();
 }

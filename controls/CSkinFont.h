@@ -14,6 +14,8 @@ public:
     CSkinFont& operator=(const CSkinFont&) = delete;
 
     COLORREF GetTextColor() const { return m_crText; }
+    // Makes the font anew for a display of nDpi dots per inch.
+    BOOL SetDpi(int nDpi);
     // The LOGFONT height of the captions on a display of nDpi dots per inch: 9 points, as the dialog's
     // own text, so that both grow alike when the display is scaled.
     static int CaptionHeight(int nDpi);

@@ -1,0 +1,151 @@
+// The main dialog at another DPI: WM_DPICHANGED (which Wine never sends: the test sends it) leaves the
+// window on the suggested rectangle, every control where a fresh start at that DPI puts it, with the
+// dialog's 9-point font made for that DPI, and the skinned buttons with 9-point captions and images cut
+// to their new size. A fresh start at the DPI this runs at is checked the same way, which ties the
+// expected layout to the system's own dialog creation (run this program under scripts/at-dpi too).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/CCaptureDlg.h"
+#include "res/resource.h"
+
+namespace {
+
+// The template's controls, left, top, width and height in dialog units.
+struct TemplateControl {
+    int id;
+    RECT rcUnits;
+};
+const TemplateControl kControls[] = {
+    {IDC_ABOUT, {175, 178, 47, 16}}, {IDCANCEL, {231, 178, 47, 16}}, {IDC_CAPTURE, {7, 178, 47, 16}},
+    {IDC_USAGE, {7, 7, 271, 147}},   {IDC_HIDE, {119, 178, 47, 16}}, {IDC_HINT, {38, 157, 240, 10}},
+    {IDC_SAVE, {63, 178, 47, 16}},
+};
+
+// 9 points at nDpi, as a LOGFONT height.
+int NinePoints(int nDpi) {
+    return -::MulDiv(9, nDpi, 72);
+}
+
+// The dialog base units of "宋体" at 9 points for nDpi: the average width of the 52 letters, rounded,
+// and the character height.
+SIZE BaseUnitsAt(int nDpi) {
+    LOGFONTA lf{};
+    lf.lfHeight = NinePoints(nDpi);
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpyA(lf.lfFaceName, "宋体");
+    HFONT hFont = ::CreateFontIndirectA(&lf);
+    HDC hdc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
+    TEXTMETRICA tm{};
+    ::GetTextMetricsA(hdc, &tm);
+    SIZE all{};
+    ::GetTextExtentPoint32A(hdc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &all);
+    ::SelectObject(hdc, hOld);
+    ::DeleteDC(hdc);
+    ::DeleteObject(hFont);
+    return SIZE{(all.cx / 26 + 1) / 2, tm.tmHeight};
+}
+
+int ScreenDpi() {
+    HDC hdc = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(hdc, LOGPIXELSY);
+    ::ReleaseDC(nullptr, hdc);
+    return dpi;
+}
+
+int FontHeight(HFONT hFont) {
+    LOGFONTA lf{};
+    ::GetObjectA(hFont, sizeof lf, &lf);
+    return lf.lfHeight;
+}
+
+class DpiProbe : public CCaptureDlg {
+public:
+    explicit DpiProbe(int nNewDpi) : m_nNewDpi(nNewDpi) {}
+
+    BOOL OnInitDialog() override {
+        const BOOL result = CCaptureDlg::OnInitDialog();
+        const int nDpi = ScreenDpi();
+        SCOPED_TRACE("fresh start at " + std::to_string(nDpi));
+        ExpectLayoutAt(nDpi);
+
+        RECT rc{};
+        ::GetWindowRect(m_hWnd, &rc);
+        const RECT suggested{rc.left + 10, rc.top + 5,
+                             rc.left + 10 + ::MulDiv(rc.right - rc.left, m_nNewDpi, nDpi),
+                             rc.top + 5 + ::MulDiv(rc.bottom - rc.top, m_nNewDpi, nDpi)};
+        SendMessage(WM_DPICHANGED, MAKEWPARAM(m_nNewDpi, m_nNewDpi), reinterpret_cast<LPARAM>(&suggested));
+        {
+            SCOPED_TRACE("after WM_DPICHANGED to " + std::to_string(m_nNewDpi));
+            RECT now{};
+            ::GetWindowRect(m_hWnd, &now);
+            EXPECT_TRUE(::EqualRect(&now, &suggested));
+            ExpectLayoutAt(m_nNewDpi);
+        }
+        EndDialog(IDCANCEL);
+        return result;
+    }
+
+private:
+    void ExpectLayoutAt(int nDpi) {
+        const SIZE units = BaseUnitsAt(nDpi);
+        for (const TemplateControl& c : kControls) {
+            HWND hCtrl = ::GetDlgItem(m_hWnd, c.id);
+            ASSERT_NE(hCtrl, nullptr);
+            RECT rc{};
+            ::GetWindowRect(hCtrl, &rc);
+            ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
+            const RECT expected{
+                ::MulDiv(c.rcUnits.left, units.cx, 4), ::MulDiv(c.rcUnits.top, units.cy, 8),
+                ::MulDiv(c.rcUnits.left, units.cx, 4) + ::MulDiv(c.rcUnits.right, units.cx, 4),
+                ::MulDiv(c.rcUnits.top, units.cy, 8) + ::MulDiv(c.rcUnits.bottom, units.cy, 8)};
+            EXPECT_TRUE(::EqualRect(&rc, &expected))
+                << "control " << c.id << ": " << rc.left << "," << rc.top << "," << rc.right << ","
+                << rc.bottom << " instead of " << expected.left << "," << expected.top << ","
+                << expected.right << "," << expected.bottom;
+        }
+        EXPECT_EQ(
+            FontHeight(reinterpret_cast<HFONT>(::SendDlgItemMessageA(m_hWnd, IDC_HINT, WM_GETFONT, 0, 0))),
+            NinePoints(nDpi));
+        for (CSkinButton* pButton : {&m_btnCapture, &m_btnSave, &m_btnHide, &m_btnAbout, &m_btnExit}) {
+            EXPECT_EQ(FontHeight(pButton->GetCaptionFont()), NinePoints(nDpi));
+            ExpectSkinFillsTheButton(*pButton);
+        }
+    }
+
+    // The button painted into a memory DC: its bottom-right corner is the skin's silver corner, not the
+    // button face an image cut for a smaller button would leave there.
+    static void ExpectSkinFillsTheButton(CSkinButton& button) {
+        RECT rc{};
+        button.GetClientRect(&rc);
+        HDC hScreen = ::GetDC(nullptr);
+        HDC hdc = ::CreateCompatibleDC(hScreen);
+        HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rc.right, rc.bottom);
+        HGDIOBJ hOld = ::SelectObject(hdc, hBitmap);
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_BUTTON;
+        dis.hwndItem = button.m_hWnd;
+        dis.hDC = hdc;
+        dis.rcItem = rc;
+        button.DrawItem(&dis);
+        EXPECT_EQ(::GetPixel(hdc, rc.right - 1, rc.bottom - 1), RGB(192, 192, 192))
+            << ::GetDlgCtrlID(button.m_hWnd);
+        ::SelectObject(hdc, hOld);
+        ::DeleteObject(hBitmap);
+        ::DeleteDC(hdc);
+        ::ReleaseDC(nullptr, hScreen);
+    }
+
+    int m_nNewDpi;
+};
+
+TEST(MainDialogDpi, ChangedDpiLaysTheDialogOutAsAFreshStartThere) {
+    for (int nNewDpi : {ScreenDpi() * 3 / 2, ScreenDpi() * 2}) {
+        DpiProbe dlg(nNewDpi);
+        dlg.DoModal();
+    }
+}
+
+} // namespace
