@@ -7,6 +7,8 @@
 #include "app/CAboutDlg.h"
 #include "app/CBmpFileWriter.h"
 #include "app/CFrameRing.h"
+#include "app/CImageFileType.h"
+#include "app/CPngEncoder.h"
 #include "app/CWindowImageDC.h"
 #include "framework/CFileDialog.h"
 #include "res/resource.h"
@@ -91,6 +93,9 @@ BOOL CopySettledImage(HWND hWnd, CBitmap& bitmap, bool bFrameErased) {
         ::Sleep(kSettleRetryMs);
     }
 }
+
+// The save dialog's file types: BMP first, the default, then PNG (see CImageFileType).
+const char kSaveFilter[] = "位图文件 (*.bmp)|*.bmp|PNG 图像 (*.png)|*.png||";
 
 BOOL OpenClipboardPatiently(HWND hOwner) {
     for (int attempt = 0; attempt < kClipboardAttempts; ++attempt) {
@@ -413,12 +418,13 @@ void CCaptureDlg::OnSave() {
         return;
     }
     // No OFN_FILEMUSTEXIST: a save dialog with it refuses the name of a file that does not exist yet.
-    CFileDialog dlg(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.bmp||");
+    CFileDialog dlg(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kSaveFilter);
     dlg.m_ofn.lpstrTitle = "保存为位图";
     if (dlg.DoModal() == IDCANCEL) {
         return;
     }
     const std::string strPath = dlg.GetPathName();
+    const bool bPng = CImageFileType::Of(strPath, dlg.m_ofn.nFilterIndex) == CImageFileType::Png;
     if (IsWindowVisible()) {
         ShowWindow(SW_HIDE);
         AnimateTray(TRUE);
@@ -427,7 +433,8 @@ void CCaptureDlg::OnSave() {
     // The window may have gone while the save dialog was open: then there is no image to write.
     if (::IsWindow(m_hPickedWnd)) {
         CBitmap bitmap;
-        bSaved = CopySettledImage(m_hPickedWnd, bitmap, false) && SaveBitmapFile(bitmap, strPath);
+        bSaved = CopySettledImage(m_hPickedWnd, bitmap, false) &&
+                 (bPng ? SavePngFile(bitmap, strPath) : SaveBitmapFile(bitmap, strPath));
     }
     m_stcHint.SetWindowText(bSaved ? kHintSaved : kHintSaveFailed);
     if (!IsWindowVisible()) {
@@ -438,4 +445,8 @@ void CCaptureDlg::OnSave() {
 
 BOOL CCaptureDlg::SaveBitmapFile(HBITMAP hBitmap, std::string strPath) {
     return CBmpFileWriter::Write(hBitmap, strPath, CBmpFileWriter::DisplayBitCount());
+}
+
+BOOL CCaptureDlg::SavePngFile(HBITMAP hBitmap, std::string strPath) {
+    return CPngEncoder::Write(hBitmap, strPath);
 }

@@ -65,6 +65,8 @@ protected:
     void AnimateTray(BOOL bToTray);
     // Writes hBitmap to strPath as a BMP file at the display's depth; TRUE when the whole file was written.
     BOOL SaveBitmapFile(HBITMAP hBitmap, std::string strPath);
+    // Writes hBitmap to strPath as a 24-bit PNG file; TRUE when the whole file was written.
+    BOOL SavePngFile(HBITMAP hBitmap, std::string strPath);
 
     CStatic m_stcHint;
     CSkinButton m_btnSave;

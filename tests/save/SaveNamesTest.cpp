@@ -1,10 +1,11 @@
-// The names a save works with: the temporary file beside the target, and the long form the file calls are
-// given.
+// The names a save works with: the temporary file beside the target, the long form the file calls are given,
+// and the kind of image file a name and the chosen file type ask for.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 
+#include "app/CImageFileType.h"
 #include "app/CTempFileName.h"
 
 namespace {
@@ -72,5 +73,39 @@ INSTANTIATE_TEST_SUITE_P(
                     LongCase{"\\\\?\\C:\\a\\b.bmp", "\\\\?\\C:\\a\\b.bmp"},
                     LongCase{"\\\\?\\UNC\\server\\share\\b.bmp", "\\\\?\\UNC\\server\\share\\b.bmp"},
                     LongCase{"\\\\.\\C:\\a\\b.bmp", "\\\\.\\C:\\a\\b.bmp"}));
+
+struct TypeCase {
+    const char* pszPath;
+    unsigned long nFilterIndex;
+    CImageFileType::Type type;
+};
+
+class ImageFileTypes : public testing::TestWithParam<TypeCase> {};
+
+TEST_P(ImageFileTypes, ExtensionFirstThenTheChosenType) {
+    const TypeCase& c = GetParam();
+    EXPECT_EQ(CImageFileType::Of(c.pszPath, c.nFilterIndex), c.type) << c.pszPath << " " << c.nFilterIndex;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageFileTypes,
+                         testing::Values(TypeCase{"C:\\a\\shot.png", 1, CImageFileType::Png},
+                                         TypeCase{"C:\\a\\shot.PNG", 1, CImageFileType::Png},
+                                         TypeCase{"C:\\a\\shot.Png", 0, CImageFileType::Png},
+                                         TypeCase{"C:\\a\\shot.bmp", 2, CImageFileType::Bmp},
+                                         TypeCase{"C:\\a\\shot.BMP", 2, CImageFileType::Bmp},
+                                         TypeCase{"C:\\a\\shot.png.bmp", 2, CImageFileType::Bmp},
+                                         TypeCase{"C:\\a\\shot.bmp.png", 1, CImageFileType::Png},
+                                         TypeCase{"C:\\a\\shot", 1, CImageFileType::Bmp},
+                                         TypeCase{"C:\\a\\shot", 2, CImageFileType::Png},
+                                         TypeCase{"C:\\a\\shot.jpg", 2, CImageFileType::Png},
+                                         TypeCase{"C:\\a\\shot.jpg", 1, CImageFileType::Bmp},
+                                         TypeCase{"C:\\a\\shot", 0, CImageFileType::Bmp},
+                                         TypeCase{"C:\\a\\shot", 3, CImageFileType::Bmp},
+                                         TypeCase{"C:\\a\\png", 1, CImageFileType::Bmp},
+                                         TypeCase{"C:\\a.png\\shot", 1, CImageFileType::Bmp},
+                                         TypeCase{"", 2, CImageFileType::Png},
+                                         // "截图" in code page 936.
+                                         TypeCase{"C:\\\xBD\xD8\xCD\xBC.png", 1, CImageFileType::Png},
+                                         TypeCase{"C:\\\xBD\xD8\xCD\xBC.bmp", 2, CImageFileType::Bmp}));
 
 } // namespace
