@@ -138,6 +138,9 @@ ON_COMMAND(ID_TRAY_CAPTURE, OnCapture)
 ON_COMMAND(IDC_SAVE, OnSave)
 ON_COMMAND(ID_TRAY_ABOUT, OnAbout)
 ON_COMMAND(ID_TRAY_SAVE, OnSave)
+ON_WM_RENDERFORMAT()
+ON_WM_RENDERALLFORMATS()
+ON_WM_DESTROYCLIPBOARD()
 END_MESSAGE_MAP()
 
 CCaptureDlg::CCaptureDlg(CWnd* pParent)
@@ -341,17 +344,32 @@ BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
     if (!CopySettledImage(pWnd->m_hWnd, bitmap, true)) {
         return FALSE;
     }
-    if (!OpenClipboardPatiently(pWnd->m_hWnd)) {
+    CBitmap pngPixels = CClipboardPng::CopyPixels(bitmap);
+    // The dialog, not the picked window, owns the clipboard: the owner is the one asked to render the PNG.
+    if (!OpenClipboardPatiently(m_hWnd)) {
         return FALSE;
     }
     ::EmptyClipboard();
     // From here on the bitmap belongs to the clipboard; if it refuses the bitmap, ours is deleted.
     const bool taken = ::SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != nullptr;
-    ::CloseClipboard();
     if (taken) {
         bitmap.Detach();
+        m_clipboardPng.Offer(std::move(pngPixels));
     }
+    ::CloseClipboard();
     return taken;
+}
+
+void CCaptureDlg::OnRenderFormat(UINT nFormat) {
+    m_clipboardPng.OnRenderFormat(nFormat);
+}
+
+void CCaptureDlg::OnRenderAllFormats() {
+    m_clipboardPng.OnRenderAllFormats(m_hWnd);
+}
+
+void CCaptureDlg::OnDestroyClipboard() {
+    m_clipboardPng.OnDestroyClipboard();
 }
 
 void CCaptureDlg::AnimateTray(BOOL bToTray) {

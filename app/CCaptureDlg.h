@@ -1,10 +1,12 @@
 // CCaptureDlg: Quillet's main dialog and the owner of all its run-time state: the hint line, the usage
 // text, the buttons, and the capture hunt (the window under the pointer is framed every tick; F3 copies
-// the framed window to the clipboard). It hides into the notification area and comes back from it.
+// the framed window to the clipboard, which the dialog then owns). It hides into the notification area and
+// comes back from it.
 #pragma once
 
 #include <string>
 
+#include "app/CClipboardPng.h"
 #include "app/CTopmostKeeper.h"
 #include "controls/CSkinButton.h"
 #include "framework/Afx.h"
@@ -54,6 +56,10 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnTimer(UINT_PTR nIDEvent);
     void OnSave();
+    // The clipboard's PNG, rendered only when asked for (see CClipboardPng).
+    void OnRenderFormat(UINT nFormat);
+    void OnRenderAllFormats();
+    void OnDestroyClipboard();
 
     BOOL IsPickable(HWND hWnd);
     static BOOL IsOwnProcessWindow(HWND hWnd);
@@ -80,4 +86,5 @@ protected:
     HWND m_hPickedWnd = nullptr;
     BOOL m_bHunting = FALSE;
     CTopmostKeeper m_topmostKeeper;
+    CClipboardPng m_clipboardPng;
 };

@@ -1,0 +1,81 @@
+#include "app/CClipboardPng.h"
+
+#include <utility>
+
+#include "app/CPngEncoder.h"
+#include "framework/CClientDC.h"
+#include "framework/CScopedSelect.h"
+
+UINT CClipboardPng::Format() {
+    static const UINT s_nFormat = ::RegisterClipboardFormatA("PNG");
+    return s_nFormat;
+}
+
+CBitmap CClipboardPng::CopyPixels(const CBitmap& bitmap) {
+    CBitmap copy;
+    BITMAP bm{};
+    CClientDC dcScreen(nullptr);
+    CDC dcFrom;
+    CDC dcTo;
+    if (bitmap.GetBitmap(&bm) == 0 || !dcFrom.CreateCompatibleDC(dcScreen) ||
+        !dcTo.CreateCompatibleDC(dcScreen) ||
+        !copy.CreateCompatibleBitmap(dcScreen, bm.bmWidth, bm.bmHeight)) {
+        return CBitmap();
+    }
+    CScopedSelect selectFrom(dcFrom, bitmap);
+    CScopedSelect selectTo(dcTo, copy);
+    if (selectFrom.Previous() == nullptr || selectTo.Previous() == nullptr ||
+        !dcTo.BitBlt(0, 0, bm.bmWidth, bm.bmHeight, dcFrom, 0, 0, SRCCOPY)) {
+        return CBitmap();
+    }
+    return copy;
+}
+
+void CClipboardPng::Offer(CBitmap pixels) {
+    m_bmpPixels = std::move(pixels);
+    if (m_bmpPixels.GetSafeHandle() == nullptr || Format() == 0) {
+        m_bmpPixels.DeleteObject();
+        return;
+    }
+    // Announced without data, the call gives no handle back: only the error code tells a refusal.
+    ::SetLastError(ERROR_SUCCESS);
+    if (::SetClipboardData(Format(), nullptr) == nullptr && ::GetLastError() != ERROR_SUCCESS) {
+        m_bmpPixels.DeleteObject();
+    }
+}
+
+void CClipboardPng::OnRenderFormat(UINT nFormat) {
+    if (nFormat == Format()) {
+        Render();
+    }
+}
+
+void CClipboardPng::OnRenderAllFormats(HWND hOwner) {
+    if (m_bmpPixels.GetSafeHandle() == nullptr || !::OpenClipboard(hOwner)) {
+        return;
+    }
+    // The clipboard may have changed hands meanwhile: then nothing is owed.
+    if (::GetClipboardOwner() == hOwner) {
+        Render();
+    }
+    ::CloseClipboard();
+}
+
+void CClipboardPng::OnDestroyClipboard() {
+    m_bmpPixels.DeleteObject();
+}
+
+void CClipboardPng::Render() {
+    if (m_bmpPixels.GetSafeHandle() == nullptr) {
+        return;
+    }
+    HGLOBAL hPng = CPngEncoder::Encode(m_bmpPixels);
+    if (hPng == nullptr) {
+        return; // kept: a later request may find the memory it needs
+    }
+    if (::SetClipboardData(Format(), hPng) == nullptr) {
+        ::GlobalFree(hPng);
+        return;
+    }
+    m_bmpPixels.DeleteObject();
+}
