@@ -344,7 +344,6 @@ BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
     if (!CopySettledImage(pWnd->m_hWnd, bitmap, true)) {
         return FALSE;
     }
-    CBitmap pngPixels = CClipboardPng::CopyPixels(bitmap);
     // The dialog, not the picked window, owns the clipboard: the owner is the one asked to render the PNG.
     if (!OpenClipboardPatiently(m_hWnd)) {
         return FALSE;
@@ -352,11 +351,15 @@ BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
     ::EmptyClipboard();
     // From here on the bitmap belongs to the clipboard; if it refuses the bitmap, ours is deleted.
     const bool taken = ::SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != nullptr;
+    ::CloseClipboard();
     if (taken) {
         bitmap.Detach();
-        m_clipboardPng.Offer(std::move(pngPixels));
+        // The PNG beside it, once programs can have the bitmap: the copy it keeps does not delay that.
+        if (OpenClipboardPatiently(m_hWnd)) {
+            m_clipboardPng.Offer(m_hWnd);
+            ::CloseClipboard();
+        }
     }
-    ::CloseClipboard();
     return taken;
 }
 

@@ -1,7 +1,5 @@
 #include "app/CClipboardPng.h"
 
-#include <utility>
-
 #include "app/CPngEncoder.h"
 #include "framework/CClientDC.h"
 #include "framework/CScopedSelect.h"
@@ -11,18 +9,18 @@ UINT CClipboardPng::Format() {
     return s_nFormat;
 }
 
-CBitmap CClipboardPng::CopyPixels(const CBitmap& bitmap) {
+CBitmap CClipboardPng::CopyPixels(HBITMAP hBitmap) {
     CBitmap copy;
     BITMAP bm{};
     CClientDC dcScreen(nullptr);
     CDC dcFrom;
     CDC dcTo;
-    if (bitmap.GetBitmap(&bm) == 0 || !dcFrom.CreateCompatibleDC(dcScreen) ||
-        !dcTo.CreateCompatibleDC(dcScreen) ||
+    if (hBitmap == nullptr || ::GetObjectA(hBitmap, sizeof bm, &bm) == 0 ||
+        !dcFrom.CreateCompatibleDC(dcScreen) || !dcTo.CreateCompatibleDC(dcScreen) ||
         !copy.CreateCompatibleBitmap(dcScreen, bm.bmWidth, bm.bmHeight)) {
         return CBitmap();
     }
-    CScopedSelect selectFrom(dcFrom, bitmap);
+    CScopedSelect selectFrom(dcFrom, hBitmap);
     CScopedSelect selectTo(dcTo, copy);
     if (selectFrom.Previous() == nullptr || selectTo.Previous() == nullptr ||
         !dcTo.BitBlt(0, 0, bm.bmWidth, bm.bmHeight, dcFrom, 0, 0, SRCCOPY)) {
@@ -31,15 +29,17 @@ CBitmap CClipboardPng::CopyPixels(const CBitmap& bitmap) {
     return copy;
 }
 
-void CClipboardPng::Offer(CBitmap pixels) {
-    m_bmpPixels = std::move(pixels);
-    if (m_bmpPixels.GetSafeHandle() == nullptr || Format() == 0) {
-        m_bmpPixels.DeleteObject();
+void CClipboardPng::Offer(HWND hOwner) {
+    m_bmpPixels.DeleteObject();
+    // Someone may have taken the clipboard since the bitmap went there: then it is theirs alone.
+    if (Format() == 0 || ::GetClipboardOwner() != hOwner) {
         return;
     }
+    m_bmpPixels = CopyPixels(static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP)));
     // Announced without data, the call gives no handle back: only the error code tells a refusal.
     ::SetLastError(ERROR_SUCCESS);
-    if (::SetClipboardData(Format(), nullptr) == nullptr && ::GetLastError() != ERROR_SUCCESS) {
+    if (m_bmpPixels.GetSafeHandle() != nullptr && ::SetClipboardData(Format(), nullptr) == nullptr &&
+        ::GetLastError() != ERROR_SUCCESS) {
         m_bmpPixels.DeleteObject();
     }
 }

@@ -12,13 +12,11 @@ class CClipboardPng {
 public:
     // The registered clipboard format "PNG"; 0 when it cannot be registered.
     static UINT Format();
-    // A copy of bitmap's pixels for Offer, made before the bitmap goes to the clipboard; empty when it cannot
-    // be made (the capture then goes without a PNG).
-    static CBitmap CopyPixels(const CBitmap& bitmap);
-
-    // With the clipboard open and just emptied by its owner: announces the PNG, to be rendered from pixels,
-    // which are kept until then. Nothing is announced without pixels.
-    void Offer(CBitmap pixels);
+    // Announces the PNG on the clipboard, which the owner window hOwner has filled with a CF_BITMAP, closed
+    // (so that the bitmap never waits for this) and opened again. A copy of the bitmap's pixels is kept to
+    // render the PNG from. Nothing is announced when the clipboard has changed hands meanwhile or the copy
+    // cannot be made.
+    void Offer(HWND hOwner);
     // WM_RENDERFORMAT: the PNG is put on the clipboard now. When it cannot be made (no encoder, no memory),
     // the program that asked gets no PNG, and the bitmap stays on the clipboard as it was.
     void OnRenderFormat(UINT nFormat);
@@ -27,6 +25,9 @@ public:
     void OnRenderAllFormats(HWND hOwner);
     // WM_DESTROYCLIPBOARD: the clipboard was emptied; the pixels kept for the PNG are freed.
     void OnDestroyClipboard();
+
+    // A copy of a bitmap's pixels, as Offer keeps them; empty when it cannot be made.
+    static CBitmap CopyPixels(HBITMAP hBitmap);
 
 private:
     // Renders the PNG onto the clipboard, which the caller has open or is being asked to render for.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "E2eFixture.h"
 #include "res/resource.h"
@@ -115,6 +116,17 @@ protected:
         m_hDlg = m_app->Dialog();
     }
     LONG_PTR GdiObjects() { return AskProbe(m_app->Proc().Id(), kProbeGdiObjects); }
+    // The count once it has stayed the same for a while: the system finishes some of its clipboard work in
+    // Quillet's process after the calls that ask for it have returned.
+    LONG_PTR SteadyGdiObjects() {
+        LONG_PTR last = GdiObjects();
+        WaitFor([&] {
+            ::Sleep(300);
+            const LONG_PTR now = GdiObjects();
+            return std::exchange(last, now) == now;
+        });
+        return last;
+    }
 
     // Hunts hWnd with the pointer at pt, takes its pixels from the screen with the frame erased, and presses
     // F3; the pixels, with the copy confirmed.
@@ -185,29 +197,31 @@ TEST_F(ClipboardPngE2E, ThePngStaysAfterQuilletHasGone) {
 TEST_F(ClipboardPngE2E, ThePixelsKeptForThePngAreFreed) {
     TearDown();
     StartProbe();
-    // Some of what the first capture of each window and the first PNG make lasts for the program's life
-    // (DCs the system keeps, COM): made first.
-    for (HWND hWnd : {s_hTargets[0], s_hTargets[1]}) {
-        Capture(hWnd);
-        ClipboardPngImage();
-        ClearClipboard();
+    // Some of what the first captures of each window and the first PNGs make lasts for the program's life
+    // (DCs the system keeps, COM, the clipboard's own copies): made first.
+    for (int round = 0; round < 2; ++round) {
+        for (HWND hWnd : {s_hTargets[0], s_hTargets[1]}) {
+            Capture(hWnd);
+            ClipboardPngImage();
+            ClearClipboard();
+        }
     }
-    const LONG_PTR before = GdiObjects();
+    const LONG_PTR before = SteadyGdiObjects();
     ASSERT_GT(before, 0);
 
     // Another program takes the clipboard before anyone asked for the PNG.
     Capture(s_hTargets[0]);
-    EXPECT_EQ(GdiObjects(), before + 1) << "the pixels kept for the PNG";
+    EXPECT_EQ(SteadyGdiObjects(), before + 1) << "the pixels kept for the PNG";
     ClearClipboard();
-    EXPECT_TRUE(WaitFor([&] { return GdiObjects() == before; })) << GdiObjects() << " for " << before;
+    EXPECT_EQ(SteadyGdiObjects(), before);
 
     // The PNG is rendered on request, and the pixels go with it.
     const Image expected = Capture(s_hTargets[1]);
-    EXPECT_EQ(GdiObjects(), before + 1);
+    EXPECT_EQ(SteadyGdiObjects(), before + 1);
     EXPECT_TRUE(ClipboardPngImage().pixels == expected.pixels);
-    EXPECT_TRUE(WaitFor([&] { return GdiObjects() == before; })) << GdiObjects() << " for " << before;
+    EXPECT_EQ(SteadyGdiObjects(), before);
     ClearClipboard();
-    EXPECT_EQ(GdiObjects(), before);
+    EXPECT_EQ(SteadyGdiObjects(), before);
 }
 
 // Wine's own setting that keeps Quillet.exe from loading the imaging component, for as long as the object
