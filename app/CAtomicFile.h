@@ -1,6 +1,7 @@
 // CAtomicFile: writes a file that appears whole or not at all. The bytes go to a temporary file beside
 // the target, which is moved over the target only once every byte has been written; on every failure the
-// temporary file is removed, so an existing file keeps its old contents and no partial file is left.
+// temporary file is removed, so an existing file keeps its old contents and no partial file is left. Paths
+// of any length the system allows are taken: the temporary name may be longer than the target's.
 #pragma once
 
 #include <windows.h>
@@ -15,8 +16,8 @@ public:
     CAtomicFile(const CAtomicFile&) = delete;
     CAtomicFile& operator=(const CAtomicFile&) = delete;
 
-    // Opens a new temporary file in the target's folder; FALSE when that cannot be done (no such folder,
-    // no rights) or when the target is a read-only file.
+    // Opens a new temporary file in the target's folder (see CTempFileName); FALSE when that cannot be done
+    // (no such folder, no rights) or when the target is a read-only file.
     BOOL Create(const std::string& strPath);
     // FALSE unless all nBytes were written; after a failure every later call fails too.
     BOOL Write(const void* pData, DWORD nBytes);
@@ -29,7 +30,8 @@ private:
     void Discard();
 
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
-    std::string m_strPath;
-    std::string m_strTempPath;
+    // Both in the long form of the wide file calls.
+    std::wstring m_strPath;
+    std::wstring m_strTempPath;
     bool m_bFailed = false;
 };

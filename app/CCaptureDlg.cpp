@@ -7,6 +7,8 @@
 #include "app/CAboutDlg.h"
 #include "app/CBmpFileWriter.h"
 #include "app/CFrameRing.h"
+#include "app/CImageFileType.h"
+#include "app/CPngEncoder.h"
 #include "app/CWindowImageDC.h"
 #include "framework/CFileDialog.h"
 #include "res/resource.h"
@@ -92,6 +94,9 @@ BOOL CopySettledImage(HWND hWnd, CBitmap& bitmap, bool bFrameErased) {
     }
 }
 
+// The save dialog's file types: BMP first, the default, then PNG (see CImageFileType).
+const char kSaveFilter[] = "位图文件 (*.bmp)|*.bmp|PNG 图像 (*.png)|*.png||";
+
 BOOL OpenClipboardPatiently(HWND hOwner) {
     for (int attempt = 0; attempt < kClipboardAttempts; ++attempt) {
         if (::OpenClipboard(hOwner)) {
@@ -134,6 +139,9 @@ ON_COMMAND(IDC_SAVE, OnSave)
 ON_COMMAND(ID_TRAY_ABOUT, OnAbout)
 ON_COMMAND(ID_TRAY_SAVE, OnSave)
 ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
+ON_WM_RENDERFORMAT()
+ON_WM_RENDERALLFORMATS()
+ON_WM_DESTROYCLIPBOARD()
 END_MESSAGE_MAP()
 
 CCaptureDlg::CCaptureDlg(CWnd* pParent)
@@ -347,7 +355,8 @@ BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
     if (!CopySettledImage(pWnd->m_hWnd, bitmap, true)) {
         return FALSE;
     }
-    if (!OpenClipboardPatiently(pWnd->m_hWnd)) {
+    // The dialog, not the picked window, owns the clipboard: the owner is the one asked to render the PNG.
+    if (!OpenClipboardPatiently(m_hWnd)) {
         return FALSE;
     }
     ::EmptyClipboard();
@@ -356,8 +365,25 @@ BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
     ::CloseClipboard();
     if (taken) {
         bitmap.Detach();
+        // The PNG beside it, once programs can have the bitmap: the copy it keeps does not delay that.
+        if (OpenClipboardPatiently(m_hWnd)) {
+            m_clipboardPng.Offer(m_hWnd);
+            ::CloseClipboard();
+        }
     }
     return taken;
+}
+
+void CCaptureDlg::OnRenderFormat(UINT nFormat) {
+    m_clipboardPng.OnRenderFormat(nFormat);
+}
+
+void CCaptureDlg::OnRenderAllFormats() {
+    m_clipboardPng.OnRenderAllFormats(m_hWnd);
+}
+
+void CCaptureDlg::OnDestroyClipboard() {
+    m_clipboardPng.OnDestroyClipboard();
 }
 
 void CCaptureDlg::AnimateTray(BOOL bToTray) {
@@ -424,12 +450,13 @@ void CCaptureDlg::OnSave() {
         return;
     }
     // No OFN_FILEMUSTEXIST: a save dialog with it refuses the name of a file that does not exist yet.
-    CFileDialog dlg(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.bmp||");
+    CFileDialog dlg(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kSaveFilter);
     dlg.m_ofn.lpstrTitle = "保存为位图";
     if (dlg.DoModal() == IDCANCEL) {
         return;
     }
     const std::string strPath = dlg.GetPathName();
+    const bool bPng = CImageFileType::Of(strPath, dlg.m_ofn.nFilterIndex) == CImageFileType::Png;
     if (IsWindowVisible()) {
         ShowWindow(SW_HIDE);
         AnimateTray(TRUE);
@@ -438,7 +465,8 @@ void CCaptureDlg::OnSave() {
     // The window may have gone while the save dialog was open: then there is no image to write.
     if (::IsWindow(m_hPickedWnd)) {
         CBitmap bitmap;
-        bSaved = CopySettledImage(m_hPickedWnd, bitmap, false) && SaveBitmapFile(bitmap, strPath);
+        bSaved = CopySettledImage(m_hPickedWnd, bitmap, false) &&
+                 (bPng ? SavePngFile(bitmap, strPath) : SaveBitmapFile(bitmap, strPath));
     }
     m_stcHint.SetWindowText(bSaved ? kHintSaved : kHintSaveFailed);
     if (!IsWindowVisible()) {
@@ -449,4 +477,8 @@ void CCaptureDlg::OnSave() {
 
 BOOL CCaptureDlg::SaveBitmapFile(HBITMAP hBitmap, std::string strPath) {
     return CBmpFileWriter::Write(hBitmap, strPath, CBmpFileWriter::DisplayBitCount());
+}
+
+BOOL CCaptureDlg::SavePngFile(HBITMAP hBitmap, std::string strPath) {
+    return CPngEncoder::Write(hBitmap, strPath);
 }

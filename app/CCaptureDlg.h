@@ -1,10 +1,12 @@
 // CCaptureDlg: Quillet's main dialog and the owner of all its run-time state: the hint line, the usage
 // text, the buttons, and the capture hunt (the window under the pointer is framed every tick; F3 copies
-// the framed window to the clipboard). It hides into the notification area and comes back from it.
+// the framed window to the clipboard, which the dialog then owns). It hides into the notification area and
+// comes back from it.
 #pragma once
 
 #include <string>
 
+#include "app/CClipboardPng.h"
 #include "app/CTopmostKeeper.h"
 #include "controls/CSkinButton.h"
 #include "framework/Afx.h"
@@ -57,6 +59,10 @@ protected:
     void OnSave();
     // The window moved to a monitor of another scale, or the scale changed: laid out as a fresh start there.
     LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    // The clipboard's PNG, rendered only when asked for (see CClipboardPng).
+    void OnRenderFormat(UINT nFormat);
+    void OnRenderAllFormats();
+    void OnDestroyClipboard();
 
     BOOL IsPickable(HWND hWnd);
     static BOOL IsOwnProcessWindow(HWND hWnd);
@@ -68,6 +74,8 @@ protected:
     void AnimateTray(BOOL bToTray);
     // Writes hBitmap to strPath as a BMP file at the display's depth; TRUE when the whole file was written.
     BOOL SaveBitmapFile(HBITMAP hBitmap, std::string strPath);
+    // Writes hBitmap to strPath as a 24-bit PNG file; TRUE when the whole file was written.
+    BOOL SavePngFile(HBITMAP hBitmap, std::string strPath);
 
     CStatic m_stcHint;
     CSkinButton m_btnSave;
@@ -82,4 +90,5 @@ protected:
     BOOL m_bHunting = FALSE;
     CTopmostKeeper m_topmostKeeper;
     CDpiLayout m_dpiLayout;
+    CClipboardPng m_clipboardPng;
 };

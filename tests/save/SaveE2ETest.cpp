@@ -1,6 +1,7 @@
 // The Save command of the real Quillet.exe, driven from this process through the real save dialog: the
 // file read back field by field and row by row, the messages, cancel, overwrite and failed saves, and
-// saving while hidden or during a hunt. Runs at whatever depth the display has (24, 16 and 8 bits).
+// saving while hidden or during a hunt; saving as PNG by the file type or by the name's extension, the PNG
+// decoded by the imaging component. Runs at whatever depth the display has (24, 16 and 8 bits).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@ using namespace savetest;
 namespace {
 
 constexpr int IDC_FILE_NAME = 0x47c;
+constexpr int IDC_FILE_TYPE = 0x470;
 constexpr int IDC_MESSAGE_TEXT = 0xFFFF;
 
 // Colours every palette holds exactly, so that the 8-bit display shows them as they are.
@@ -77,6 +79,47 @@ void ExpectBmpOf(const std::vector<uint8_t>& file, const Image& image) {
     EXPECT_EQ(wrong, 0);
 }
 
+// Decodes a saved PNG and compares it with image: 8-bit RGB without alpha, pixel for pixel.
+void ExpectPngOf(const std::vector<uint8_t>& file, const Image& image) {
+    EXPECT_EQ(PngBitDepth(file), 8);
+    EXPECT_EQ(PngColourType(file), 2);
+    const DecodedPng png = DecodePng(file);
+    ASSERT_EQ(png.width, image.width);
+    ASSERT_EQ(png.height, image.height);
+    EXPECT_TRUE(png.opaque);
+    int wrong = 0;
+    for (size_t i = 0; i < png.pixels.size(); ++i) {
+        if (png.pixels[i] != image.pixels[i] && ++wrong <= 5) {
+            ADD_FAILURE() << "pixel " << i % image.width << "," << i / image.width << ": file " << std::hex
+                          << png.pixels[i] << ", screen " << image.pixels[i];
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The save dialog's list of file types (read as wide text: the list keeps it so, whatever the program).
+std::vector<std::wstring> FileTypes(HWND hSave) {
+    HWND hType = ::GetDlgItem(hSave, IDC_FILE_TYPE);
+    std::vector<std::wstring> types;
+    const int count = static_cast<int>(::SendMessageW(hType, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        ::SendMessageW(hType, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        types.push_back(text);
+    }
+    return types;
+}
+
+// Chooses the file type at index (0 BMP, 1 PNG) as a click in the dialog's list does: the list tells the
+// dialog of the new selection, and that it was confirmed.
+void ChooseFileType(HWND hSave, int index) {
+    HWND hType = ::GetDlgItem(hSave, IDC_FILE_TYPE);
+    ::SendMessageA(hType, CB_SETCURSEL, index, 0);
+    for (WORD code : {CBN_SELCHANGE, CBN_SELENDOK}) {
+        ::SendMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDC_FILE_TYPE, code), reinterpret_cast<LPARAM>(hType));
+    }
+}
+
 class SaveE2E : public QuilletTest<kTargets, std::size(kTargets)> {
 protected:
     static void SetUpTestSuite() {
@@ -121,12 +164,15 @@ protected:
     }
     static void TypeAndConfirm(HWND hDlg, const std::string& path) { ConfirmSaveDialog(hDlg, path); }
     // Save through the real dialog; the hint that ends it.
-    std::string SaveAs(const std::string& path, int id = IDC_SAVE) {
+    std::string SaveAs(const std::string& path, int id = IDC_SAVE, int fileType = 0) {
         Command(id);
         HWND hSave = WaitForSaveDialog();
         EXPECT_NE(hSave, nullptr);
         if (hSave == nullptr) {
             return {};
+        }
+        if (fileType != 0) {
+            ChooseFileType(hSave, fileType);
         }
         TypeAndConfirm(hSave, path);
         WaitFor([&] { return Hint() == kHintSaved || Hint() == kHintSaveFailed; }, 10000);
@@ -306,6 +352,64 @@ TEST_F(SaveE2E, ChildWindowOfAnotherProgramSavesItsOwnPixels) {
     const std::string path = m_folder.File("child.bmp");
     EXPECT_EQ(SaveAs(path), kHintSaved);
     ExpectBmpOf(ReadAll(path), screen);
+}
+
+TEST_F(SaveE2E, OffersTheBmpTypeFirstThenPng) {
+    PickAndCopy(s_hTargets[0]);
+    Command(IDC_SAVE);
+    HWND hSave = WaitForSaveDialog();
+    ASSERT_NE(hSave, nullptr);
+    const std::vector<std::wstring> types = FileTypes(hSave);
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_NE(types[0].find(L"(*.bmp)"), std::wstring::npos);
+    EXPECT_NE(types[1].find(L"(*.png)"), std::wstring::npos);
+    EXPECT_EQ(::SendMessageA(::GetDlgItem(hSave, IDC_FILE_TYPE), CB_GETCURSEL, 0, 0), 0);
+    ::PostMessageA(hSave, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hSave); }));
+}
+
+// The PNG type chosen and a name typed without extension: the dialog adds ".png" and the file is a PNG.
+TEST_F(SaveE2E, SavesAsPngByTheChosenType) {
+    PickAndCopy(s_hTargets[0]);
+    const Image screen = Unobscured(s_hTargets[0]);
+    EXPECT_EQ(SaveAs(m_folder.File("截图"), IDC_SAVE, 1), kHintSaved);
+    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"截图.png"});
+    ExpectPngOf(ReadAll(m_folder.File("截图.png")), screen);
+}
+
+// The extension typed decides over the type chosen, either way.
+TEST_F(SaveE2E, SavesAsTheTypedExtensionSays) {
+    PickAndCopy(s_hTargets[1]);
+    const Image screen = Unobscured(s_hTargets[1]);
+    EXPECT_EQ(SaveAs(m_folder.File("typed.png")), kHintSaved);
+    ExpectPngOf(ReadAll(m_folder.File("typed.png")), screen);
+    // The hint reads as after the first save already: the second one has ended when its file is there.
+    EXPECT_EQ(SaveAs(m_folder.File("typed.bmp"), IDC_SAVE, 1), kHintSaved);
+    EXPECT_TRUE(WaitFor([&] { return m_folder.Names().size() == 2; }, 10000));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"typed.bmp", "typed.png"}));
+    ExpectBmpOf(ReadAll(m_folder.File("typed.bmp")), screen);
+}
+
+TEST_F(SaveE2E, FailedPngSaveKeepsTheOldFile) {
+    const std::string path = m_folder.File("busy.png");
+    const std::vector<uint8_t> old(5000, 0x42);
+    ASSERT_TRUE(WriteAll(path, old));
+    PickAndCopy(s_hTargets[1]);
+    HANDLE hBusy = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hBusy, INVALID_HANDLE_VALUE);
+    Command(IDC_SAVE);
+    HWND hSave = WaitForSaveDialog();
+    ASSERT_NE(hSave, nullptr);
+    TypeAndConfirm(hSave, path);
+    if (HWND hPrompt = WaitForOwned(hSave, nullptr)) {
+        ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
+    }
+    EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaveFailed; }, 10000));
+    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+    ::CloseHandle(hBusy);
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"busy.png"});
 }
 
 } // namespace

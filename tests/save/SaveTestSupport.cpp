@@ -1,6 +1,10 @@
 #include "SaveTestSupport.h"
 
+#include <objbase.h>
+#include <wincodec.h>
+
 #include <cstdio>
+#include <cstring>
 
 namespace savetest {
 
@@ -138,6 +142,80 @@ COLORREF BmpPixel(const std::vector<uint8_t>& file, int x, int y) {
     const unsigned index = (byte >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
     const size_t entry = 54 + 4 * static_cast<size_t>(index);
     return RGB(file[entry + 2], file[entry + 1], file[entry]);
+}
+
+namespace {
+
+template <class T> struct Released {
+    T* p = nullptr;
+    ~Released() {
+        if (p != nullptr) {
+            p->Release();
+        }
+    }
+};
+
+const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool HasPngHeader(const std::vector<uint8_t>& bytes) {
+    return bytes.size() >= 33 && std::memcmp(bytes.data(), kPngSignature, 8) == 0 &&
+           std::memcmp(bytes.data() + 12, "IHDR", 4) == 0;
+}
+
+} // namespace
+
+DecodedPng DecodePng(const std::vector<uint8_t>& bytes) {
+    DecodedPng png;
+    const HRESULT hrCom = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    {
+        Released<IWICImagingFactory> factory;
+        Released<IWICStream> stream;
+        Released<IWICBitmapDecoder> decoder;
+        Released<IWICBitmapFrameDecode> frame;
+        Released<IWICBitmapSource> bgra;
+        UINT cx = 0;
+        UINT cy = 0;
+        if (!bytes.empty() &&
+            SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                         IID_IWICImagingFactory, reinterpret_cast<void**>(&factory.p))) &&
+            SUCCEEDED(factory.p->CreateStream(&stream.p)) &&
+            SUCCEEDED(stream.p->InitializeFromMemory(const_cast<BYTE*>(bytes.data()),
+                                                     static_cast<DWORD>(bytes.size()))) &&
+            SUCCEEDED(factory.p->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnLoad,
+                                                         &decoder.p)) &&
+            SUCCEEDED(decoder.p->GetFrame(0, &frame.p)) && SUCCEEDED(frame.p->GetSize(&cx, &cy)) &&
+            SUCCEEDED(::WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.p, &bgra.p))) {
+            std::vector<DWORD> pixels(static_cast<size_t>(cx) * cy);
+            if (SUCCEEDED(bgra.p->CopyPixels(nullptr, cx * 4, static_cast<UINT>(pixels.size() * 4),
+                                             reinterpret_cast<BYTE*>(pixels.data())))) {
+                png.width = static_cast<int>(cx);
+                png.height = static_cast<int>(cy);
+                png.opaque = true;
+                for (DWORD& p : pixels) {
+                    png.opaque = png.opaque && (p >> 24) == 0xFF;
+                    p &= 0x00FFFFFF;
+                }
+                png.pixels = std::move(pixels);
+            }
+        }
+    }
+    if (SUCCEEDED(hrCom)) {
+        ::CoUninitialize();
+    }
+    return png;
+}
+
+int PngBitDepth(const std::vector<uint8_t>& bytes) {
+    return HasPngHeader(bytes) ? bytes[24] : -1;
+}
+
+int PngColourType(const std::vector<uint8_t>& bytes) {
+    return HasPngHeader(bytes) ? bytes[25] : -1;
+}
+
+bool EndsWithPngEnd(const std::vector<uint8_t>& bytes) {
+    static const uint8_t kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    return bytes.size() >= 12 && std::memcmp(bytes.data() + bytes.size() - 12, kEnd, 12) == 0;
 }
 
 } // namespace savetest

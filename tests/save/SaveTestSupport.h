@@ -1,5 +1,5 @@
 // Helpers of the save tests: a scratch folder, whole-file reads, bitmaps of known pixels, and reading
-// back a BMP file into plain colours.
+// back a BMP file into plain colours and a PNG file through the imaging component's own decoder.
 #pragma once
 
 #include <windows.h>
@@ -41,5 +41,22 @@ uint16_t LE16(const std::vector<uint8_t>& b, size_t at);
 
 // The colour of pixel (x, y), top row 0, of a BMP file at 1, 4, 8 or 24 bits per pixel, as COLORREF.
 COLORREF BmpPixel(const std::vector<uint8_t>& file, int x, int y);
+
+// A PNG decoded by the imaging component (not by any code of Quillet's): 0x00RRGGBB pixels, top row first,
+// and whether every pixel is fully opaque. Width 0 when the bytes are not a PNG it can decode.
+struct DecodedPng {
+    int width = 0;
+    int height = 0;
+    std::vector<DWORD> pixels;
+    bool opaque = false;
+};
+DecodedPng DecodePng(const std::vector<uint8_t>& bytes);
+
+// The PNG's header fields as stored: bit depth and colour type (2 is RGB without alpha); -1 when the bytes
+// do not start with a PNG signature and an IHDR chunk.
+int PngBitDepth(const std::vector<uint8_t>& bytes);
+int PngColourType(const std::vector<uint8_t>& bytes);
+// Whether the bytes end exactly with the IEND chunk, nothing after it.
+bool EndsWithPngEnd(const std::vector<uint8_t>& bytes);
 
 } // namespace savetest

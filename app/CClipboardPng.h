@@ -1,0 +1,37 @@
+// CClipboardPng: puts a captured image on the clipboard as a PNG as well, in the registered format "PNG"
+// that browsers, office programs and X programs (through Wine) read. The PNG is rendered only when a
+// program asks for it, from a copy of the pixels kept until then, so the capture itself does not wait for
+// the encoder. The clipboard's owner window passes the system's requests on to it.
+#pragma once
+
+#include <windows.h>
+
+#include "framework/CBitmap.h"
+
+class CClipboardPng {
+public:
+    // The registered clipboard format "PNG"; 0 when it cannot be registered.
+    static UINT Format();
+    // Announces the PNG on the clipboard, which the owner window hOwner has filled with a CF_BITMAP, closed
+    // (so that the bitmap never waits for this) and opened again. A copy of the bitmap's pixels is kept to
+    // render the PNG from. Nothing is announced when the clipboard has changed hands meanwhile or the copy
+    // cannot be made.
+    void Offer(HWND hOwner);
+    // WM_RENDERFORMAT: the PNG is put on the clipboard now. When it cannot be made (no encoder, no memory),
+    // the program that asked gets no PNG, and the bitmap stays on the clipboard as it was.
+    void OnRenderFormat(UINT nFormat);
+    // WM_RENDERALLFORMATS: the owner window hOwner is about to go; the PNG is rendered if it is still owed,
+    // so that the last capture can be pasted as PNG after Quillet has gone.
+    void OnRenderAllFormats(HWND hOwner);
+    // WM_DESTROYCLIPBOARD: the clipboard was emptied; the pixels kept for the PNG are freed.
+    void OnDestroyClipboard();
+
+    // A copy of a bitmap's pixels, as Offer keeps them; empty when it cannot be made.
+    static CBitmap CopyPixels(HBITMAP hBitmap);
+
+private:
+    // Renders the PNG onto the clipboard, which the caller has open or is being asked to render for.
+    void Render();
+
+    CBitmap m_bmpPixels;
+};

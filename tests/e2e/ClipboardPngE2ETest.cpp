@@ -1,0 +1,269 @@
+// The PNG that the real Quillet.exe puts on the clipboard beside the bitmap after F3: its pixels, decoded by
+// the imaging component here, are the window's; it is rendered when a program asks for it and still there
+// after Quillet has gone; the pixels Quillet keeps for it are freed once the PNG is rendered or another
+// program takes the clipboard; and without an encoder the bitmap is pasted as before.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <utility>
+
+#include "E2eFixture.h"
+#include "res/resource.h"
+#include "tests/save/SaveTestSupport.h"
+#include "tests/soak/GdiProbe.h"
+
+using namespace e2e;
+
+namespace {
+
+const SolidTarget kTargets[] = {
+    {"PngRed", {790, 20, 990, 140}, "C04040"},
+    {"PngBlue", {790, 170, 990, 290}, "4060E0"},
+};
+
+// A captioned window with a button and an edit field, for pixels of every kind: caption, text, edges.
+constexpr char kParentTitle[] = "PngParent";
+constexpr RECT kParentRect = {20, 20, 300, 180};
+
+UINT PngFormat() {
+    return ::RegisterClipboardFormatA("PNG");
+}
+
+// The clipboard's formats in the order they were put there.
+std::vector<UINT> ClipboardFormats() {
+    std::vector<UINT> formats;
+    if (WaitFor([] { return ::OpenClipboard(nullptr) != FALSE; }, 2000)) {
+        for (UINT f = ::EnumClipboardFormats(0); f != 0; f = ::EnumClipboardFormats(f)) {
+            formats.push_back(f);
+        }
+        ::CloseClipboard();
+    }
+    return formats;
+}
+
+bool Has(const std::vector<UINT>& formats, UINT format) {
+    return std::find(formats.begin(), formats.end(), format) != formats.end();
+}
+
+// The bytes of the clipboard's "PNG"; asking for them makes its owner render them if it has not yet.
+std::vector<uint8_t> ReadClipboardPng() {
+    std::vector<uint8_t> bytes;
+    if (!WaitFor([] { return ::OpenClipboard(nullptr) != FALSE; }, 2000)) {
+        return bytes;
+    }
+    if (HGLOBAL hPng = ::GetClipboardData(PngFormat())) {
+        if (const auto* p = static_cast<const uint8_t*>(::GlobalLock(hPng))) {
+            bytes.assign(p, p + ::GlobalSize(hPng));
+            ::GlobalUnlock(hPng);
+        }
+    }
+    ::CloseClipboard();
+    return bytes;
+}
+
+// The PNG on the clipboard decoded here, as an image.
+Image ClipboardPngImage() {
+    const std::vector<uint8_t> bytes = ReadClipboardPng();
+    EXPECT_EQ(savetest::PngColourType(bytes), 2) << "8-bit RGB, no alpha";
+    EXPECT_EQ(savetest::PngBitDepth(bytes), 8);
+    const savetest::DecodedPng png = savetest::DecodePng(bytes);
+    EXPECT_TRUE(png.width == 0 || png.opaque);
+    return Image{png.width, png.height, png.pixels};
+}
+
+// What the test build of Quillet says of itself (see GdiProbe.h); -1 when it does not answer.
+LONG_PTR AskProbe(DWORD pid, WPARAM what) {
+    HWND hProbe = nullptr;
+    while ((hProbe = ::FindWindowExA(HWND_MESSAGE, hProbe, kGdiProbeClass, nullptr)) != nullptr) {
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(hProbe, &owner);
+        DWORD_PTR answer = 0;
+        if (owner == pid && ::SendMessageTimeoutA(hProbe, ::RegisterWindowMessageA(kGdiProbeMessage), what, 0,
+                                                  SMTO_ABORTIFHUNG, 10000, &answer) != 0) {
+            return static_cast<LONG_PTR>(answer);
+        }
+    }
+    return -1;
+}
+
+class ClipboardPngE2E : public QuilletTest<kTargets, std::size(kTargets)> {
+protected:
+    static void SetUpTestSuite() {
+        QuilletTest::SetUpTestSuite();
+        s_parent = std::make_unique<Process>("\"" + BinDir() + "e2e_target.exe\" parent " + kParentTitle +
+                                             " " + std::to_string(kParentRect.left) + " " +
+                                             std::to_string(kParentRect.top) + " " +
+                                             std::to_string(kParentRect.right - kParentRect.left) + " " +
+                                             std::to_string(kParentRect.bottom - kParentRect.top));
+        WaitFor([] { return (s_hParent = FindTopLevel(s_parent->Id(), nullptr, kParentTitle)) != nullptr; },
+                30000);
+    }
+    static void TearDownTestSuite() {
+        s_parent.reset();
+        QuilletTest::TearDownTestSuite();
+    }
+    void SetUp() override {
+        ASSERT_NE(s_hParent, nullptr);
+        QuilletTest::SetUp();
+        ClearClipboard();
+    }
+
+    void StartProbe() {
+        m_app = std::make_unique<QuilletApp>(BinDir() + "QuilletProbe.exe");
+        ASSERT_TRUE(m_app->Ready());
+        m_hDlg = m_app->Dialog();
+    }
+    LONG_PTR GdiObjects() { return AskProbe(m_app->Proc().Id(), kProbeGdiObjects); }
+    // The count once it has stayed the same for a while: the system finishes some of its clipboard work in
+    // Quillet's process after the calls that ask for it have returned.
+    LONG_PTR SteadyGdiObjects() {
+        LONG_PTR last = GdiObjects();
+        WaitFor([&] {
+            ::Sleep(300);
+            const LONG_PTR now = GdiObjects();
+            return std::exchange(last, now) == now;
+        });
+        return last;
+    }
+
+    // Hunts hWnd with the pointer at pt, takes its pixels from the screen with the frame erased, and presses
+    // F3; the pixels, with the copy confirmed.
+    Image CaptureAt(HWND hWnd, POINT pt) {
+        EXPECT_TRUE(m_app->StartHunt(IDC_CAPTURE));
+        MoveCursor(pt.x, pt.y);
+        ::Sleep(800);
+        ::RedrawWindow(hWnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        WaitForSteadyScreen(WindowRect(hWnd));
+        const Image expected = GrabScreen(WindowRect(hWnd));
+        PressKey(VK_F3);
+        EXPECT_TRUE(WaitFor([&] { return Visible() && Hint() != kHintHunting; }));
+        EXPECT_EQ(Hint(), kHintCopied);
+        MoveCursor(300, 700);
+        return expected;
+    }
+    Image Capture(HWND hWnd) { return CaptureAt(hWnd, Center(WindowRect(hWnd))); }
+    // The parent's own client area, away from its button and edit field.
+    Image CaptureParent() {
+        const RECT rc = WindowRect(s_hParent);
+        return CaptureAt(s_hParent, POINT{rc.right - 20, rc.bottom - 15});
+    }
+
+    inline static std::unique_ptr<Process> s_parent;
+    inline static HWND s_hParent = nullptr;
+};
+
+TEST_F(ClipboardPngE2E, F3PutsTheBitmapAndAPngOfTheWindowsPixels) {
+    for (HWND hWnd : {s_hTargets[0], s_hParent}) {
+        const Image expected = hWnd == s_hParent ? CaptureParent() : Capture(hWnd);
+        const std::vector<UINT> formats = ClipboardFormats();
+        EXPECT_TRUE(Has(formats, CF_BITMAP));
+        EXPECT_TRUE(Has(formats, PngFormat()));
+        EXPECT_EQ(::GetClipboardOwner(), m_hDlg) << "Quillet's dialog is asked to render the PNG";
+        const Image bitmap = ReadClipboardBitmap();
+        const Image png = ClipboardPngImage();
+        EXPECT_EQ(png.width, expected.width);
+        EXPECT_EQ(png.height, expected.height);
+        EXPECT_TRUE(png.pixels == expected.pixels);
+        EXPECT_TRUE(bitmap.pixels == expected.pixels) << "the bitmap as before";
+    }
+}
+
+TEST_F(ClipboardPngE2E, ANewCaptureReplacesThePng) {
+    Capture(s_hTargets[0]);
+    const Image second = Capture(s_hTargets[1]);
+    const Image png = ClipboardPngImage();
+    EXPECT_EQ(png.width, second.width);
+    EXPECT_TRUE(png.pixels == second.pixels);
+}
+
+TEST_F(ClipboardPngE2E, ThePngStaysAfterQuilletHasGone) {
+    const Image expected = CaptureParent();
+    ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(m_app->Proc().WaitExit(10000));
+    const std::vector<UINT> formats = ClipboardFormats();
+    EXPECT_TRUE(Has(formats, CF_BITMAP));
+    EXPECT_TRUE(Has(formats, PngFormat()));
+    const Image png = ClipboardPngImage();
+    EXPECT_EQ(png.width, expected.width);
+    EXPECT_TRUE(png.pixels == expected.pixels);
+    EXPECT_TRUE(ReadClipboardBitmap().pixels == expected.pixels);
+}
+
+// The copy of the pixels kept for the PNG is one bitmap in Quillet's process; it goes as soon as the PNG has
+// been rendered, or when another program empties the clipboard before anyone asked for the PNG.
+TEST_F(ClipboardPngE2E, ThePixelsKeptForThePngAreFreed) {
+    TearDown();
+    StartProbe();
+    // Some of what the first captures of each window and the first PNGs make lasts for the program's life
+    // (DCs the system keeps, COM, the clipboard's own copies): made first.
+    for (int round = 0; round < 2; ++round) {
+        for (HWND hWnd : {s_hTargets[0], s_hTargets[1]}) {
+            Capture(hWnd);
+            ClipboardPngImage();
+            ClearClipboard();
+        }
+    }
+    const LONG_PTR before = SteadyGdiObjects();
+    ASSERT_GT(before, 0);
+
+    // Another program takes the clipboard before anyone asked for the PNG.
+    Capture(s_hTargets[0]);
+    EXPECT_EQ(SteadyGdiObjects(), before + 1) << "the pixels kept for the PNG";
+    ClearClipboard();
+    EXPECT_EQ(SteadyGdiObjects(), before);
+
+    // The PNG is rendered on request, and the pixels go with it.
+    const Image expected = Capture(s_hTargets[1]);
+    EXPECT_EQ(SteadyGdiObjects(), before + 1);
+    EXPECT_TRUE(ClipboardPngImage().pixels == expected.pixels);
+    EXPECT_EQ(SteadyGdiObjects(), before);
+    ClearClipboard();
+    EXPECT_EQ(SteadyGdiObjects(), before);
+}
+
+// Wine's own setting that keeps Quillet.exe from loading the imaging component, for as long as the object
+// lives; read when a program starts.
+class NoImagingComponentForQuillet {
+public:
+    NoImagingComponentForQuillet() {
+        m_bSet = ::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &m_hKey,
+                                   nullptr) == ERROR_SUCCESS &&
+                 ::RegSetValueExA(m_hKey, "windowscodecs", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1) ==
+                     ERROR_SUCCESS;
+    }
+    ~NoImagingComponentForQuillet() {
+        if (m_hKey != nullptr) {
+            ::RegDeleteValueA(m_hKey, "windowscodecs");
+            ::RegCloseKey(m_hKey);
+        }
+    }
+    NoImagingComponentForQuillet(const NoImagingComponentForQuillet&) = delete;
+    NoImagingComponentForQuillet& operator=(const NoImagingComponentForQuillet&) = delete;
+
+    bool Set() const { return m_bSet; }
+
+private:
+    static constexpr char kKey[] = "Software\\Wine\\AppDefaults\\Quillet.exe\\DllOverrides";
+    HKEY m_hKey = nullptr;
+    bool m_bSet = false;
+};
+
+// With the imaging component out of reach, a program asking for the PNG gets none and the bitmap pastes as
+// before; Quillet goes on capturing.
+TEST_F(ClipboardPngE2E, WithoutAnEncoderTheBitmapStillPastes) {
+    TearDown();
+    const NoImagingComponentForQuillet noEncoder;
+    ASSERT_TRUE(noEncoder.Set());
+    StartQuillet();
+    for (HWND hWnd : {s_hTargets[0], s_hTargets[1]}) {
+        const Image expected = Capture(hWnd);
+        EXPECT_TRUE(Has(ClipboardFormats(), PngFormat()));
+        EXPECT_TRUE(ReadClipboardPng().empty());
+        EXPECT_TRUE(ReadClipboardBitmap().pixels == expected.pixels);
+    }
+}
+
+} // namespace

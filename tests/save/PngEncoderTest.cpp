@@ -1,0 +1,143 @@
+// The PNG encoder on bitmaps of known pixels: files and clipboard blocks decoded by the imaging component's
+// own decoder give those pixels back, stored as 8-bit RGB without alpha; failures keep an old file whole.
+#include <gtest/gtest.h>
+
+#include <objbase.h>
+
+#include <thread>
+
+#include "SaveTestSupport.h"
+#include "app/CPngEncoder.h"
+
+using namespace savetest;
+
+namespace {
+
+// Colours that no depth above 8 bits changes; red and blue differ, so that swapped channels show.
+const std::vector<COLORREF> kColours = {RGB(0, 0, 0),    RGB(255, 255, 255), RGB(255, 0, 0),
+                                        RGB(0, 255, 0),  RGB(0, 0, 255),     RGB(255, 255, 0),
+                                        RGB(128, 0, 64), RGB(0, 128, 192),   RGB(192, 192, 192)};
+
+DWORD Rgb(COLORREF cr) {
+    return (static_cast<DWORD>(GetRValue(cr)) << 16) | (GetGValue(cr) << 8) | GetBValue(cr);
+}
+
+// Compares the decoded PNG with the pattern; reports the first few wrong pixels.
+void ExpectPattern(const DecodedPng& png, int nWidth, int nHeight) {
+    ASSERT_EQ(png.width, nWidth);
+    ASSERT_EQ(png.height, nHeight);
+    EXPECT_TRUE(png.opaque);
+    int wrong = 0;
+    for (int y = 0; y < nHeight; ++y) {
+        for (int x = 0; x < nWidth; ++x) {
+            const DWORD expected = Rgb(PatternColour(x, y, kColours));
+            const DWORD actual = png.pixels[static_cast<size_t>(y) * nWidth + x];
+            if (actual != expected && ++wrong <= 5) {
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << actual << " for "
+                              << expected;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+struct Size {
+    int nWidth;
+    int nHeight;
+};
+
+class PngEncoderSizes : public testing::TestWithParam<Size> {
+protected:
+    void SetUp() override { m_hBitmap = MakePatternBitmap(GetParam().nWidth, GetParam().nHeight, kColours); }
+    void TearDown() override { ::DeleteObject(m_hBitmap); }
+
+    HBITMAP m_hBitmap = nullptr;
+    ScratchFolder m_folder;
+};
+
+TEST_P(PngEncoderSizes, FileDecodesToTheBitmapsPixels) {
+    ASSERT_NE(m_hBitmap, nullptr);
+    const std::string path = m_folder.File("截图.png");
+    ASSERT_TRUE(CPngEncoder::Write(m_hBitmap, path));
+    const std::vector<uint8_t> file = ReadAll(path);
+    EXPECT_EQ(PngBitDepth(file), 8);
+    EXPECT_EQ(PngColourType(file), 2);
+    EXPECT_TRUE(EndsWithPngEnd(file));
+    ExpectPattern(DecodePng(file), GetParam().nWidth, GetParam().nHeight);
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"截图.png"});
+}
+
+TEST_P(PngEncoderSizes, ClipboardBlockHoldsExactlyThePng) {
+    ASSERT_NE(m_hBitmap, nullptr);
+    HGLOBAL hPng = CPngEncoder::Encode(m_hBitmap);
+    ASSERT_NE(hPng, nullptr);
+    const SIZE_T nBytes = ::GlobalSize(hPng);
+    const auto* pBytes = static_cast<const uint8_t*>(::GlobalLock(hPng));
+    ASSERT_NE(pBytes, nullptr);
+    const std::vector<uint8_t> bytes(pBytes, pBytes + nBytes);
+    ::GlobalUnlock(hPng);
+    ::GlobalFree(hPng);
+    EXPECT_EQ(PngColourType(bytes), 2);
+    EXPECT_TRUE(EndsWithPngEnd(bytes));
+    ExpectPattern(DecodePng(bytes), GetParam().nWidth, GetParam().nHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PngEncoderSizes,
+                         testing::Values(Size{1, 1}, Size{33, 7}, Size{100, 50},
+                                         // Several bands of rows, the last one short.
+                                         Size{2000, 300}));
+
+class PngEncoderFailures : public testing::Test {
+protected:
+    void SetUp() override { m_hBitmap = MakePatternBitmap(20, 10, kColours); }
+    void TearDown() override { ::DeleteObject(m_hBitmap); }
+
+    ScratchFolder m_folder;
+    HBITMAP m_hBitmap = nullptr;
+    const std::vector<uint8_t> m_old = std::vector<uint8_t>(5000, 0xA5);
+};
+
+TEST_F(PngEncoderFailures, FileInUseKeepsItsContents) {
+    const std::string path = m_folder.File("busy.png");
+    ASSERT_TRUE(WriteAll(path, m_old));
+    HANDLE hBusy = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hBusy, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(CPngEncoder::Write(m_hBitmap, path));
+    ::CloseHandle(hBusy);
+    EXPECT_EQ(ReadAll(path), m_old);
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"busy.png"});
+}
+
+TEST_F(PngEncoderFailures, ReplacesAnExistingFileWhole) {
+    const std::string path = m_folder.File("old.png");
+    ASSERT_TRUE(WriteAll(path, m_old));
+    ASSERT_TRUE(CPngEncoder::Write(m_hBitmap, path));
+    ExpectPattern(DecodePng(ReadAll(path)), 20, 10);
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"old.png"});
+}
+
+TEST_F(PngEncoderFailures, FolderThatDoesNotExist) {
+    EXPECT_FALSE(CPngEncoder::Write(m_hBitmap, m_folder.File("missing\\new.png")));
+    EXPECT_TRUE(m_folder.Names().empty());
+}
+
+TEST_F(PngEncoderFailures, NotABitmap) {
+    EXPECT_EQ(CPngEncoder::Encode(nullptr), nullptr);
+    EXPECT_EQ(CPngEncoder::Encode(reinterpret_cast<HBITMAP>(::GetStockObject(BLACK_BRUSH))), nullptr);
+    EXPECT_FALSE(CPngEncoder::Write(nullptr, m_folder.File("none.png")));
+    EXPECT_TRUE(m_folder.Names().empty());
+}
+
+// A thread that has COM in the other kind of apartment already keeps it, and the encoder still works.
+TEST_F(PngEncoderFailures, WorksInAThreadOfTheMultithreadedApartment) {
+    HGLOBAL hPng = nullptr;
+    std::thread([&] {
+        ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
+        hPng = CPngEncoder::Encode(m_hBitmap);
+        ::CoUninitialize();
+    }).join();
+    ASSERT_NE(hPng, nullptr);
+    ::GlobalFree(hPng);
+}
+
+} // namespace
