@@ -280,7 +280,7 @@ void ConfirmSaveDialog(HWND hSave, const std::string& path) {
 }
 
 HWND StartSolidTarget(const SolidTarget& t, std::vector<std::unique_ptr<Process>>& processes) {
-    const std::string cmd = "\"" + BinDir() + "e2e_target.exe\" solid " + t.title + " " +
+    const std::string cmd = "\"" + BinDir() + "e2e_target.exe\" " + t.mode + " " + t.title + " " +
                             std::to_string(t.rc.left) + " " + std::to_string(t.rc.top) + " " +
                             std::to_string(t.rc.right - t.rc.left) + " " +
                             std::to_string(t.rc.bottom - t.rc.top) + " " + t.color;

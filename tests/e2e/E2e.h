@@ -79,6 +79,9 @@ private:
 
 // Posted to a target window: its process stops pumping messages, as a program that hangs does.
 constexpr UINT WM_APP_HANG = WM_APP + 1;
+// Posted to a one-colour target window: it repaints itself from then on, every 700 ms, counting the
+// repaints in its title.
+constexpr UINT WM_APP_TICK = WM_APP + 2;
 
 // The popup menu process pid shows, or null.
 HWND FindPopup(DWORD pid);
@@ -91,7 +94,8 @@ void ConfirmSaveDialog(HWND hSave, const std::string& path);
 struct SolidTarget {
     const char* title;
     RECT rc;
-    const char* color; // RRGGBB
+    const char* color;          // RRGGBB
+    const char* mode = "solid"; // or "late": painted only 200 ms after each WM_PAINT
 };
 // Starts t and waits for its window (null on timeout); the process joins processes.
 HWND StartSolidTarget(const SolidTarget& t, std::vector<std::unique_ptr<Process>>& processes);
