@@ -257,7 +257,7 @@ TEST_F(CaptureE2E, TheFrameStaysOnAWindowThatRepaintsItself) {
     const RECT rc = WindowRect(hTicking);
     StartHunt();
     HoverAndTick(rc);
-    ASSERT_TRUE(Framed(rc));
+    ASSERT_TRUE(WaitFor([&] { return Framed(rc); }));
     ::PostMessageA(hTicking, WM_APP_TICK, 0, 0);
     for (int repaint = 1; repaint <= 3; ++repaint) {
         const std::string title = "Ticking P=" + std::to_string(repaint);
@@ -279,7 +279,7 @@ TEST_F(CaptureE2E, ALatePainterIsCopiedWithoutTheFrame) {
         StartHunt();
         HoverAndTick(TargetRect(0)); // away first, so that the late window is picked anew
         HoverAndTick(rc);
-        ASSERT_TRUE(Framed(rc));
+        ASSERT_TRUE(WaitFor([&] { return Framed(rc); })) << round;
         PressF3AndWaitForDialog();
         EXPECT_EQ(Hint(), kHintCopied);
         EXPECT_TRUE(CopiedAsTheScreenShows(rc)) << round;
@@ -329,6 +329,31 @@ TEST_F(CaptureE2E, HungTargetsLeaveQuilletResponsive) {
     ASSERT_TRUE(WaitFor([&] { return Framed(rcHung2); }));
     ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
     EXPECT_TRUE(m_app->Proc().WaitExit(5000));
+}
+
+// A hung window that was picked and then left is picked again when the pointer comes back to it: F3 then
+// copies it, not the window picked in between.
+TEST_F(CaptureE2E, AHungWindowLeftAndPointedAtAgainIsPickedAgain) {
+    std::vector<std::unique_ptr<Process>> hungProcesses;
+    HWND hHung = StartSolidTarget({"Hung", {60, 400, 260, 520}, "C0C040"}, hungProcesses);
+    ASSERT_NE(hHung, nullptr);
+    ::PostMessageA(hHung, WM_APP_HANG, 0, 0);
+    ASSERT_TRUE(WaitFor([&] {
+        DWORD_PTR ignored = 0;
+        return ::SendMessageTimeoutA(hHung, WM_NULL, 0, 0, SMTO_NORMAL, 200, &ignored) == 0;
+    }));
+    const RECT rcHung = WindowRect(hHung);
+    for (int round = 0; round < 2; ++round) {
+        StartHunt();
+        HoverAndTick(rcHung);
+        ASSERT_TRUE(WaitFor([&] { return Framed(rcHung); }));
+        HoverAndTick(TargetRect(0));
+        ASSERT_TRUE(WaitFor([&] { return Framed(TargetRect(0)); })) << round;
+        HoverAndTick(rcHung);
+        PressF3AndWaitForDialog();
+        EXPECT_EQ(Hint(), kHintCopied);
+        EXPECT_EQ(ReadClipboardBitmap().width, rcHung.right - rcHung.left) << round;
+    }
 }
 
 // Presses the left button at from, moves the pointer by (dx, dy) in steps, and lets go.
