@@ -14,6 +14,19 @@ bool IsBlack(uint32_t pixel) {
 CFrameRing::CFrameRing(int nWidth, int nHeight)
     : m_nWidth(std::max(nWidth, 0)), m_nHeight(std::max(nHeight, 0)) {}
 
+void CFrameRing::AddRowEnds(int y, const uint32_t* left, const uint32_t* right) {
+    if (left == nullptr || right == nullptr || y < s_nThickness || y >= m_nHeight - s_nThickness ||
+        m_nWidth < s_nThickness) {
+        return;
+    }
+    for (int x = 0; x < s_nThickness; ++x) {
+        ++m_nPixels[kLeft];
+        m_nBlack[kLeft] += IsBlack(left[x]) ? 1 : 0;
+        ++m_nPixels[kRight];
+        m_nBlack[kRight] += IsBlack(right[x]) ? 1 : 0;
+    }
+}
+
 void CFrameRing::AddRow(int y, const uint32_t* row) {
     if (row == nullptr || y < 0 || y >= m_nHeight) {
         return;

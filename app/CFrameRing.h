@@ -18,6 +18,9 @@ public:
     // Row y (0 is the top) of the image: nWidth values 0x00RRGGBB (the top byte is ignored). Each row is
     // given once, in any order.
     void AddRow(int y, const uint32_t* row);
+    // What AddRow counts of a row below the top band and above the bottom one: only its ends matter, the
+    // first and the last s_nThickness pixels (left and right).
+    void AddRowEnds(int y, const uint32_t* left, const uint32_t* right);
 
     // True when at least one edge's band is nine in ten black: a frame that is still there, or a part of it
     // that the repaint has not reached yet. A window whose own edge is black that deep passes for framed,

@@ -6,6 +6,7 @@
 #include "app/CBitmapRows.h"
 #include "app/CFrameRing.h"
 #include "app/CWindowImageDC.h"
+#include "framework/CScopedSelect.h"
 
 namespace {
 
@@ -62,20 +63,72 @@ BOOL CSettledCopy::CopySteady(HWND hWnd, CBitmap& bitmap) {
 }
 
 int CSettledCopy::ShowsFrame(HBITMAP hBitmap) {
-    CBitmapRows rows(hBitmap);
-    if (!rows.IsReady()) {
+    BITMAP bm{};
+    CDC memDC;
+    if (hBitmap == nullptr || ::GetObjectA(hBitmap, sizeof bm, &bm) == 0 ||
+        !memDC.CreateCompatibleDC(static_cast<HDC>(nullptr))) {
         return -1;
     }
-    CFrameRing ring(rows.Width(), rows.Height());
-    for (int y = 0; y < rows.Height();) {
-        const int n = rows.ReadBand(y);
+    CScopedSelect select(memDC, hBitmap);
+    return EdgesShowFrame(memDC, bm.bmWidth, bm.bmHeight);
+}
+
+int CSettledCopy::EdgesShowFrame(HDC hdc, int nWidth, int nHeight) {
+    constexpr int t = CFrameRing::s_nThickness;
+    if (nWidth <= 0 || nHeight <= 0) {
+        return -1;
+    }
+    // In an image this small the bands meet: all of it is looked at.
+    const bool whole = nWidth <= 2 * t || nHeight <= 2 * t;
+    const int topRows = whole ? nHeight : t;
+    const int bottomRows = whole ? 0 : t;
+    CDC memDC;
+    CBitmap rows;    // the top band, then the bottom one
+    CBitmap columns; // the left band, then the right one, each 2t wide
+    if (!memDC.CreateCompatibleDC(hdc) || !rows.CreateCompatibleBitmap(hdc, nWidth, topRows + bottomRows) ||
+        (!whole && !columns.CreateCompatibleBitmap(hdc, 2 * t, nHeight))) {
+        return -1;
+    }
+    {
+        CScopedSelect select(memDC, rows);
+        if (!memDC.BitBlt(0, 0, nWidth, topRows, hdc, 0, 0, SRCCOPY) ||
+            (bottomRows > 0 &&
+             !memDC.BitBlt(0, topRows, nWidth, bottomRows, hdc, 0, nHeight - bottomRows, SRCCOPY))) {
+            return -1;
+        }
+    }
+    if (!whole) {
+        CScopedSelect select(memDC, columns);
+        if (!memDC.BitBlt(0, 0, t, nHeight, hdc, 0, 0, SRCCOPY) ||
+            !memDC.BitBlt(t, 0, t, nHeight, hdc, nWidth - t, 0, SRCCOPY)) {
+            return -1;
+        }
+    }
+    CFrameRing ring(nWidth, nHeight);
+    CBitmapRows rowPixels(rows);
+    for (int y = 0; y < topRows + bottomRows;) {
+        const int n = rowPixels.ReadBand(y);
         if (n == 0) {
             return -1;
         }
         for (int i = 0; i < n; ++i) {
-            ring.AddRow(y + i, rows.Row(i));
+            const int band = y + i;
+            ring.AddRow(band < topRows ? band : nHeight - bottomRows + (band - topRows), rowPixels.Row(i));
         }
         y += n;
+    }
+    if (!whole) {
+        CBitmapRows columnPixels(columns);
+        for (int y = 0; y < nHeight;) {
+            const int n = columnPixels.ReadBand(y);
+            if (n == 0) {
+                return -1;
+            }
+            for (int i = 0; i < n; ++i) {
+                ring.AddRowEnds(y + i, columnPixels.Row(i), columnPixels.Row(i) + t);
+            }
+            y += n;
+        }
     }
     return ring.IsFramed() ? 1 : 0;
 }

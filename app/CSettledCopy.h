@@ -11,9 +11,10 @@
 
 class CSettledCopy {
 public:
-    // After the pick frame was erased: the first copy free of the frame, taken at once when the window shows
-    // none. A window that keeps showing it longer than a second (its own edges are black), or whose program
-    // does not answer (nothing will repaint it), is taken as it stands. FALSE when no copy can be made.
+    // After the pick frame was erased: the first copy free of the frame, taken at once when the window's
+    // edges show none. A window that keeps showing it longer than a second (its own edges are black), or
+    // whose program does not answer (nothing will repaint it), is taken as it stands. FALSE when no copy can
+    // be made.
     static BOOL CopyWithoutFrame(HWND hWnd, CBitmap& bitmap);
 
     // After our own windows moved off it: the second of two copies in a row that are the same, for at most
@@ -22,6 +23,7 @@ public:
 
     // Whether the image shows the pick frame (see CFrameRing); -1 when it cannot be read.
     static int ShowsFrame(HBITMAP hBitmap);
+
     // Whether two images are the same, pixel for pixel; -1 when they cannot be read.
     static int SameImage(HBITMAP hFirst, HBITMAP hSecond);
 
@@ -31,6 +33,9 @@ public:
     static constexpr DWORD s_nSteadyRetryMs = 25;
 
 private:
-    // Has the window's program handle what is waiting for it; false when it does not answer.
+    // Whether the nWidth x nHeight image in hdc shows the pick frame, from its edges alone: the frame lies
+    // nowhere else, and they are a small part of a large window.
+    static int EdgesShowFrame(HDC hdc, int nWidth, int nHeight);
+    // Lets the window's program handle what is waiting for it; false when it does not answer.
     static bool WaitForProgram(HWND hWnd);
 };

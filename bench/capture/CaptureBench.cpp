@@ -1,4 +1,4 @@
-// The copy at F3: the real Quillet.exe, from the F3 key to a new bitmap on the clipboard, against a bare
+// The copy at F3: the real Quillet.exe, from the F3 key to its bitmap on the clipboard, against a bare
 // erase and copy of the same 1000 x 700 window done here (the three repaint calls of the erase, one BitBlt
 // from the window DC, the clipboard), in turns in the same run. The window belongs to a second process, as
 // a picked window does: this program started again with --target. Each Quillet round picks the window anew,
@@ -135,8 +135,13 @@ bool FramedOnScreen(const RECT& rc) {
     return framed;
 }
 
+// Under Wine the X pointer moves only to a position that differs from the one on record, which can be stale:
+// a first move one pixel aside makes sure.
 void PointAt(const RECT& rc) {
-    ::SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    const int x = (rc.left + rc.right) / 2;
+    const int y = (rc.top + rc.bottom) / 2;
+    ::SetCursorPos(x + 1, y);
+    ::SetCursorPos(x, y);
 }
 
 void PressF3() {
@@ -148,8 +153,10 @@ void PressF3() {
     ::SendInput(2, in, sizeof(INPUT));
 }
 
-bool WaitForNewClipboard(DWORD seq) {
-    return WaitFor([&] { return ::GetClipboardSequenceNumber() != seq; });
+// The clipboard changed after seq and holds a bitmap again: emptied, then given the new one.
+bool WaitForNewBitmap(DWORD seq) {
+    return WaitFor(
+        [&] { return ::GetClipboardSequenceNumber() != seq && ::IsClipboardFormatAvailable(CF_BITMAP); });
 }
 
 // One Quillet round: a hunt that picks the away window and then the target, F3, until the clipboard changed.
@@ -158,17 +165,20 @@ bool QuilletRound(HWND hDlg, double& seconds) {
     ::SendMessageTimeoutA(hDlg, WM_COMMAND, MAKEWPARAM(kCapture, BN_CLICKED), 0, SMTO_NORMAL, 5000, &ignored);
     PointAt(kAway);
     if (!WaitFor([] { return FramedOnScreen(kAway); }, 3000)) {
+        std::fprintf(stderr, "the second window was not framed\n");
         return false;
     }
     PointAt(kTarget);
     if (!WaitFor([] { return FramedOnScreen(kTarget); }, 3000)) {
+        std::fprintf(stderr, "the target window was not framed\n");
         return false;
     }
     ::Sleep(100);
     const DWORD seq = ::GetClipboardSequenceNumber();
     const LARGE_INTEGER start = bench::Now();
     PressF3();
-    if (!WaitForNewClipboard(seq)) {
+    if (!WaitForNewBitmap(seq)) {
+        std::fprintf(stderr, "F3 put nothing on the clipboard\n");
         return false;
     }
     seconds = bench::Seconds(start, bench::Now());
@@ -214,9 +224,9 @@ bool BareRound(HWND hDlg, HWND hTarget, double& seconds) {
     if (::OpenClipboard(hTarget)) {
         ::EmptyClipboard();
         taken = ::SetClipboardData(CF_BITMAP, hBitmap) != nullptr;
+        seconds = bench::Seconds(start, bench::Now());
         ::CloseClipboard();
     }
-    seconds = bench::Seconds(start, bench::Now());
     if (!taken) {
         ::DeleteObject(hBitmap);
     }

@@ -111,27 +111,45 @@ TEST(PickFrameDc, LeavesTheDcAsItWas) {
     EXPECT_EQ(canvas.At(1, 1), 0x0000FFu);
 }
 
-// A bitmap like the one a copy makes, filled with kFill, the frame drawn on it when framed.
+// A bitmap like the one a copy makes, of the canvas.
+CBitmap CopyOf(const Canvas& canvas) {
+    HDC hScreen = ::GetDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(hScreen, canvas.m_w, canvas.m_h);
+    ::ReleaseDC(nullptr, hScreen);
+    CDC dc;
+    dc.CreateCompatibleDC(canvas.Dc());
+    CScopedSelect select(dc, bitmap);
+    dc.BitBlt(0, 0, canvas.m_w, canvas.m_h, canvas.Dc(), 0, 0, SRCCOPY);
+    return bitmap;
+}
+
 CBitmap CopyLike(int w, int h, bool framed) {
     Canvas canvas(w, h);
     if (framed) {
         CPickFrame::Draw(canvas.Dc(), RECT{0, 0, w, h});
     }
-    HDC hScreen = ::GetDC(nullptr);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(hScreen, w, h);
-    ::ReleaseDC(nullptr, hScreen);
-    CDC dc;
-    dc.CreateCompatibleDC(canvas.Dc());
-    CScopedSelect select(dc, bitmap);
-    dc.BitBlt(0, 0, w, h, canvas.Dc(), 0, 0, SRCCOPY);
-    return bitmap;
+    return CopyOf(canvas);
 }
 
+// The check looks at the copy's edges alone; each edge, and images too small for separate bands, count.
 TEST(SettledCopy, SeesTheFrameOnACopy) {
     EXPECT_EQ(CSettledCopy::ShowsFrame(CopyLike(300, 200, true)), 1);
     EXPECT_EQ(CSettledCopy::ShowsFrame(CopyLike(300, 200, false)), 0);
+    EXPECT_EQ(CSettledCopy::ShowsFrame(CopyLike(5, 4, true)), 1);
+    EXPECT_EQ(CSettledCopy::ShowsFrame(CopyLike(5, 4, false)), 0);
     EXPECT_EQ(CSettledCopy::ShowsFrame(nullptr), -1);
+    struct Band {
+        RECT rc;
+        int framed;
+    };
+    // What the repaint may not have reached yet, and a window's own one-pixel border.
+    for (const Band& b : {Band{{0, 198, 300, 200}, 1}, Band{{298, 0, 300, 200}, 1}, Band{{0, 0, 2, 200}, 1},
+                          Band{{0, 0, 300, 1}, 0}, Band{{299, 0, 300, 200}, 0}}) {
+        Canvas canvas(300, 200);
+        ::FillRect(canvas.Dc(), &b.rc, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+        EXPECT_EQ(CSettledCopy::ShowsFrame(CopyOf(canvas)), b.framed) << b.rc.left << "," << b.rc.top;
+    }
 }
 
 TEST(SettledCopy, ComparesCopiesPixelForPixel) {

@@ -41,6 +41,19 @@ TEST_P(FrameRing, Table) {
     const RingCase& c = GetParam();
     const std::vector<uint32_t> img = Image(c.w, c.h, c.depth, c.edges, c.edge, c.inside);
     EXPECT_EQ(CFrameRing::IsFramed(img.data(), c.w, c.h), c.framed);
+
+    // The same from the whole top and bottom bands and only the ends of the rows between them.
+    constexpr int t = CFrameRing::s_nThickness;
+    CFrameRing ring(c.w, c.h);
+    for (int y = 0; y < c.h; ++y) {
+        const uint32_t* row = img.data() + static_cast<size_t>(y) * c.w;
+        if (y < t || y >= c.h - t) {
+            ring.AddRow(y, row);
+        } else {
+            ring.AddRowEnds(y, row, row + c.w - t);
+        }
+    }
+    EXPECT_EQ(ring.IsFramed(), c.framed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

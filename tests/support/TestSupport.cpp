@@ -53,11 +53,6 @@ bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs) {
 }
 
 void MoveCursor(int x, int y) {
-    // Wine moves the X server's pointer only when the position asked for differs from the one it has on
-    // record, and that record can be stale: after the pointer left a window whose program had stopped pumping
-    // messages, a move back onto it was skipped and the pointer stayed on the other window. A first move one
-    // pixel aside makes the second one differ from the record.
-    ::SetCursorPos(x + 1, y);
     ::SetCursorPos(x, y);
     // The X server can report the old position for a moment.
     WaitFor(
