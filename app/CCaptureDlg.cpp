@@ -1,14 +1,11 @@
 #include "app/CCaptureDlg.h"
 
-#include <cstdint>
-#include <utility>
-#include <vector>
-
 #include "app/CAboutDlg.h"
 #include "app/CBmpFileWriter.h"
-#include "app/CFrameRing.h"
 #include "app/CImageFileType.h"
+#include "app/CPickFrame.h"
 #include "app/CPngEncoder.h"
+#include "app/CSettledCopy.h"
 #include "app/CWindowImageDC.h"
 #include "framework/CFileDialog.h"
 #include "res/resource.h"
@@ -27,72 +24,6 @@ constexpr UINT kAnswerTimeoutMs = 100;
 // Another program may hold the clipboard open for a moment: try for about half a second.
 constexpr int kClipboardAttempts = 10;
 constexpr DWORD kClipboardRetryMs = 50;
-
-// What another program's window shows on the screen changes after the calls that change it have returned: a
-// frame erased by having its program repaint the window, or a part that our dialog (or the save dialog)
-// covered until a moment ago, reaches the screen when that program next gets to it. A copy taken before then
-// would keep the frame or show our own dialog. So a copy is taken once the other program has handled what was
-// waiting for it and two copies in a row are the same and free of the frame, for at most half a second.
-constexpr int kSettleAttempts = 20;
-constexpr DWORD kSettleRetryMs = 25;
-constexpr UINT kSettlePingMs = 200;
-// Larger images are taken at the first copy: comparing them would hold two more copies of their pixels in
-// memory, and a window that large is not repainted in a moment anyway.
-constexpr int64_t kSettleMaxPixels = int64_t{4096} * 4096;
-
-std::vector<uint32_t> ReadPixels(const CBitmap& bitmap, int& nWidth, int& nHeight) {
-    BITMAP bm{};
-    nWidth = nHeight = 0;
-    if (::GetObjectA(bitmap.GetSafeHandle(), sizeof bm, &bm) == 0 || bm.bmWidth <= 0 || bm.bmHeight <= 0 ||
-        int64_t{bm.bmWidth} * bm.bmHeight > kSettleMaxPixels) {
-        return {};
-    }
-    std::vector<uint32_t> pixels(static_cast<size_t>(bm.bmWidth) * static_cast<size_t>(bm.bmHeight));
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = bm.bmWidth;
-    bi.bmiHeader.biHeight = -bm.bmHeight; // top row first
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    CClientDC dcScreen(nullptr);
-    if (::GetDIBits(dcScreen, bitmap.GetSafeHandle(), 0, static_cast<UINT>(bm.bmHeight), pixels.data(), &bi,
-                    DIB_RGB_COLORS) == 0) {
-        return {};
-    }
-    nWidth = bm.bmWidth;
-    nHeight = bm.bmHeight;
-    return pixels;
-}
-
-// Copies hWnd's image once it has settled on the screen (see above); bFrameErased: the pick frame was just
-// erased, so an image that still shows it is not settled.
-BOOL CopySettledImage(HWND hWnd, CBitmap& bitmap, bool bFrameErased) {
-    // Twice: the first reply can come before the program has looked at what the screen told it.
-    for (int ping = 0; ping < 2; ++ping) {
-        ::SendMessageTimeoutA(::GetAncestor(hWnd, GA_ROOT), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kSettlePingMs,
-                              nullptr);
-    }
-    std::vector<uint32_t> last;
-    for (int attempt = 0;; ++attempt) {
-        if (!CWindowImageDC(hWnd).CopyImage(bitmap)) {
-            return FALSE;
-        }
-        int w = 0;
-        int h = 0;
-        std::vector<uint32_t> pixels = ReadPixels(bitmap, w, h);
-        if (pixels.empty()) {
-            return TRUE; // too large to compare, or unreadable: the copy stands as it is
-        }
-        const bool steady = attempt > 0 && pixels == last;
-        if ((steady && !(bFrameErased && CFrameRing::IsFramed(pixels.data(), w, h))) ||
-            attempt + 1 == kSettleAttempts) {
-            return TRUE;
-        }
-        last = std::move(pixels);
-        bitmap.DeleteObject();
-        ::Sleep(kSettleRetryMs);
-    }
-}
 
 // The save dialog's file types: BMP first, the default, then PNG (see CImageFileType).
 const char kSaveFilter[] = "位图文件 (*.bmp)|*.bmp|PNG 图像 (*.png)|*.png||";
@@ -281,6 +212,10 @@ void CCaptureDlg::OnTimer(UINT_PTR nIDEvent) {
             }
             m_hPickedWnd = hWnd;
             DrawPickFrame(m_hPickedWnd);
+        } else if (hWnd != nullptr && hWnd == m_hPickedWnd) {
+            // It may have repainted itself over the frame since the last tick (a hot-tracking control, a
+            // running graph): the same black pixels drawn again change nothing else.
+            DrawPickFrame(m_hPickedWnd);
         }
     }
     CDialog::OnTimer(nIDEvent);
@@ -300,16 +235,11 @@ BOOL CCaptureDlg::IsOwnProcessWindow(HWND hWnd) {
 }
 
 void CCaptureDlg::DrawPickFrame(HWND hWnd) {
-    CPen pen(PS_SOLID, 3, RGB(0, 0, 0));
     CWindowImageDC dc(hWnd);
     if (dc.m_hDC == nullptr) {
         return;
     }
-    const CRect rc(dc.m_rcWindow);
-    CScopedSelect selectPen(dc, pen);
-    CScopedSelect selectBrush(dc, ::GetStockObject(NULL_BRUSH));
-    dc.Rectangle(dc.m_ptOrigin.x, dc.m_ptOrigin.y, dc.m_ptOrigin.x + rc.Width(),
-                 dc.m_ptOrigin.y + rc.Height());
+    CPickFrame::Draw(dc, CRect(dc.m_ptOrigin, CRect(dc.m_rcWindow).Size()));
 }
 
 void CCaptureDlg::ErasePickFrame(HWND hWnd) {
@@ -352,7 +282,7 @@ BOOL CCaptureDlg::CopyPickedToClipboard(HWND hWnd) {
 
 BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
     CBitmap bitmap;
-    if (!CopySettledImage(pWnd->m_hWnd, bitmap, true)) {
+    if (!CSettledCopy::CopyWithoutFrame(pWnd->m_hWnd, bitmap)) {
         return FALSE;
     }
     // The dialog, not the picked window, owns the clipboard: the owner is the one asked to render the PNG.
@@ -465,7 +395,7 @@ void CCaptureDlg::OnSave() {
     // The window may have gone while the save dialog was open: then there is no image to write.
     if (::IsWindow(m_hPickedWnd)) {
         CBitmap bitmap;
-        bSaved = CopySettledImage(m_hPickedWnd, bitmap, false) &&
+        bSaved = CSettledCopy::CopySteady(m_hPickedWnd, bitmap) &&
                  (bPng ? SavePngFile(bitmap, strPath) : SaveBitmapFile(bitmap, strPath));
     }
     m_stcHint.SetWindowText(bSaved ? kHintSaved : kHintSaveFailed);

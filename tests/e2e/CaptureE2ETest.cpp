@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "E2eFixture.h"
 #include "res/resource.h"
@@ -48,6 +49,19 @@ protected:
         return elapsed;
     }
     static RECT TargetRect(int i) { return WindowRect(s_hTargets[i]); }
+    // After F3: the clipboard holds rc as the screen shows it once the dialog is out of the way (on a scaled
+    // display it covers the targets) and the frame is gone.
+    bool CopiedAsTheScreenShows(const RECT& rc) {
+        Command(IDC_HIDE);
+        EXPECT_TRUE(WaitFor([&] { return !Visible(); }));
+        EXPECT_TRUE(WaitFor([&] { return Clean(rc); }, 2000));
+        WaitForSteadyScreen(rc);
+        const Image expected = GrabScreen(rc);
+        const Image copied = ReadClipboardBitmap();
+        EXPECT_EQ(copied.width, expected.width);
+        EXPECT_EQ(copied.height, expected.height);
+        return copied.pixels == expected.pixels;
+    }
 };
 
 TEST_F(CaptureE2E, SecondStartEndsSilentlyAndLeavesTheFirstAlone) {
@@ -103,26 +117,18 @@ TEST_F(CaptureE2E, FrameFollowsThePointerAndF3CopiesTheLastWindow) {
     EXPECT_TRUE(Clean(TargetRect(1)));
     EXPECT_TRUE(Framed(TargetRect(2)));
 
-    // The frame is drawn once, when the window is picked: after a repaint it stays away.
+    // A repaint wipes the frame; the pointer still rests on the window, so a tick draws it again.
     ::RedrawWindow(s_hTargets[2], nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
-    ASSERT_TRUE(WaitFor([&] { return Clean(TargetRect(2)); }));
     const POINT c = Center(TargetRect(2));
     MoveCursor(c.x + 10, c.y + 5);
     ::Sleep(kTicks);
-    EXPECT_TRUE(Clean(TargetRect(2)));
+    EXPECT_TRUE(Framed(TargetRect(2)));
 
-    const Image expected = GrabScreen(TargetRect(2));
     const DWORD seq = ::GetClipboardSequenceNumber();
     EXPECT_GE(PressF3AndWaitForDialog(), 500u);
     EXPECT_EQ(Hint(), kHintCopied);
     EXPECT_NE(::GetClipboardSequenceNumber(), seq);
-    const Image copied = ReadClipboardBitmap();
-    EXPECT_EQ(copied.width, expected.width);
-    EXPECT_EQ(copied.height, expected.height);
-    EXPECT_TRUE(copied.pixels == expected.pixels);
-    Command(IDC_HIDE); // on a scaled display the dialog covers the target
-    ASSERT_TRUE(WaitFor([&] { return !Visible(); }));
-    EXPECT_TRUE(WaitFor([&] { return Clean(TargetRect(2)); }, 2000));
+    EXPECT_TRUE(CopiedAsTheScreenShows(TargetRect(2)));
 }
 
 TEST_F(CaptureE2E, F3OutsideAHuntDoesNothingAndReachesNoOtherProgram) {
@@ -160,8 +166,8 @@ TEST_F(CaptureE2E, ASecondHuntThatPicksNothingNewKeepsTheLastWindow) {
     ClearClipboard();
 
     StartHunt();
-    ::Sleep(kTicks); // the pointer still rests on the window picked last time
-    EXPECT_TRUE(Clean(TargetRect(2)));
+    ::Sleep(kTicks); // the pointer still rests on the window picked last time: it is framed again
+    EXPECT_TRUE(Framed(TargetRect(2)));
     PressF3AndWaitForDialog();
     EXPECT_EQ(Hint(), kHintCopied);
     const Image copied = ReadClipboardBitmap();
@@ -242,6 +248,44 @@ TEST_F(CaptureE2E, SaysSoWhenF3IsTakenByAnotherProgram) {
     ::UnregisterHotKey(nullptr, 7);
 }
 
+// A window that repaints itself wipes the frame; every time, the frame comes back while the pointer rests on
+// it.
+TEST_F(CaptureE2E, TheFrameStaysOnAWindowThatRepaintsItself) {
+    std::vector<std::unique_ptr<Process>> processes;
+    HWND hTicking = StartSolidTarget({"Ticking", {40, 540, 240, 680}, "C08040"}, processes);
+    ASSERT_NE(hTicking, nullptr);
+    const RECT rc = WindowRect(hTicking);
+    StartHunt();
+    HoverAndTick(rc);
+    ASSERT_TRUE(WaitFor([&] { return Framed(rc); }));
+    ::PostMessageA(hTicking, WM_APP_TICK, 0, 0);
+    for (int repaint = 1; repaint <= 3; ++repaint) {
+        const std::string title = "Ticking P=" + std::to_string(repaint);
+        ASSERT_TRUE(WaitFor([&] { return WindowText(hTicking) == title; }, 5000));
+        EXPECT_TRUE(WaitFor([&] { return Framed(rc); }, 2000)) << repaint;
+    }
+    PressF3AndWaitForDialog();
+    EXPECT_EQ(Hint(), kHintCopied);
+    EXPECT_FALSE(Framed(rc));
+}
+
+// A program that paints only a while after it is asked to: the copy waits for the frame to go.
+TEST_F(CaptureE2E, ALatePainterIsCopiedWithoutTheFrame) {
+    std::vector<std::unique_ptr<Process>> processes;
+    HWND hLate = StartSolidTarget({"Late", {40, 540, 240, 680}, "40A0C0", "late"}, processes);
+    ASSERT_NE(hLate, nullptr);
+    const RECT rc = WindowRect(hLate);
+    for (int round = 0; round < 3; ++round) {
+        StartHunt();
+        HoverAndTick(TargetRect(0)); // away first, so that the late window is picked anew
+        HoverAndTick(rc);
+        ASSERT_TRUE(WaitFor([&] { return Framed(rc); })) << round;
+        PressF3AndWaitForDialog();
+        EXPECT_EQ(Hint(), kHintCopied);
+        EXPECT_TRUE(CopiedAsTheScreenShows(rc)) << round;
+    }
+}
+
 // Windows whose programs stop answering are framed, left, copied and left at Exit without Quillet waiting.
 // Each is picked only once: its frame stays while its program hangs, since nothing repaints it. The second
 // lies where the dialog never covers it, so that only Quillet's erase marks it for repainting.
@@ -295,6 +339,31 @@ TEST_F(CaptureE2E, HungTargetsLeaveQuilletResponsive) {
     ::SetEvent(hWake);
     ::CloseHandle(hWake);
     EXPECT_TRUE(WaitFor([&] { return Clean(rcHung2); }));
+}
+
+// A hung window that was picked and then left is picked again when the pointer comes back to it: F3 then
+// copies it, not the window picked in between.
+TEST_F(CaptureE2E, AHungWindowLeftAndPointedAtAgainIsPickedAgain) {
+    std::vector<std::unique_ptr<Process>> hungProcesses;
+    HWND hHung = StartSolidTarget({"Hung", {60, 400, 260, 520}, "C0C040"}, hungProcesses);
+    ASSERT_NE(hHung, nullptr);
+    ::PostMessageA(hHung, WM_APP_HANG, 0, 0);
+    ASSERT_TRUE(WaitFor([&] {
+        DWORD_PTR ignored = 0;
+        return ::SendMessageTimeoutA(hHung, WM_NULL, 0, 0, SMTO_NORMAL, 200, &ignored) == 0;
+    }));
+    const RECT rcHung = WindowRect(hHung);
+    for (int round = 0; round < 2; ++round) {
+        StartHunt();
+        HoverAndTick(rcHung);
+        ASSERT_TRUE(WaitFor([&] { return Framed(rcHung); }));
+        HoverAndTick(TargetRect(0));
+        ASSERT_TRUE(WaitFor([&] { return Framed(TargetRect(0)); })) << round;
+        HoverAndTick(rcHung);
+        PressF3AndWaitForDialog();
+        EXPECT_EQ(Hint(), kHintCopied);
+        EXPECT_EQ(ReadClipboardBitmap().width, rcHung.right - rcHung.left) << round;
+    }
 }
 
 // Presses the left button at from, moves the pointer by (dx, dy) in steps, and lets go.

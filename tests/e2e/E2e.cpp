@@ -280,7 +280,7 @@ void ConfirmSaveDialog(HWND hSave, const std::string& path) {
 }
 
 HWND StartSolidTarget(const SolidTarget& t, std::vector<std::unique_ptr<Process>>& processes) {
-    const std::string cmd = "\"" + BinDir() + "e2e_target.exe\" solid " + t.title + " " +
+    const std::string cmd = "\"" + BinDir() + "e2e_target.exe\" " + t.mode + " " + t.title + " " +
                             std::to_string(t.rc.left) + " " + std::to_string(t.rc.top) + " " +
                             std::to_string(t.rc.right - t.rc.left) + " " +
                             std::to_string(t.rc.bottom - t.rc.top) + " " + t.color;
@@ -298,6 +298,11 @@ POINT Center(const RECT& rc) {
 
 void HoverAndTick(const RECT& rc) {
     const POINT c = Center(rc);
+    // Wine moves the X server's pointer only when the position asked for differs from the one it has on
+    // record, and that record can be stale: after the pointer had left a window whose program stopped pumping
+    // messages, a move back onto it was skipped, and the pointer stayed on the other window. A first move one
+    // pixel aside makes the second one differ from the record.
+    MoveCursor(c.x + 1, c.y);
     MoveCursor(c.x, c.y);
     ::Sleep(800);
 }

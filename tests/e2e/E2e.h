@@ -83,6 +83,9 @@ constexpr UINT WM_APP_HANG = WM_APP + 1;
 inline std::string HangWakeEvent(DWORD pid) {
     return "Quillet.E2E.Wake." + std::to_string(pid);
 }
+// Posted to a one-colour target window: it repaints itself from then on, every 700 ms, counting the
+// repaints in its title.
+constexpr UINT WM_APP_TICK = WM_APP + 2;
 
 // The popup menu process pid shows, or null.
 HWND FindPopup(DWORD pid);
@@ -95,7 +98,8 @@ void ConfirmSaveDialog(HWND hSave, const std::string& path);
 struct SolidTarget {
     const char* title;
     RECT rc;
-    const char* color; // RRGGBB
+    const char* color;          // RRGGBB
+    const char* mode = "solid"; // or "late": painted only 200 ms after each WM_PAINT
 };
 // Starts t and waits for its window (null on timeout); the process joins processes.
 HWND StartSolidTarget(const SolidTarget& t, std::vector<std::unique_ptr<Process>>& processes);

@@ -1,9 +1,11 @@
 // Target windows for the end-to-end tests, in a process of their own:
-//   e2e_target solid TITLE X Y W H RRGGBB   a borderless top-level window of one colour with a marker
-//   e2e_target parent TITLE X Y W H          a captioned window with a button and an edit field
+//   e2e_target solid TITLE X Y W H RRGGBB     a borderless top-level window of one colour with a marker
+//   e2e_target late TITLE X Y W H RRGGBB      the same, painted 200 ms after each WM_PAINT (and not before)
+//   e2e_target parent TITLE X Y W H           a captioned window with two buttons and an edit field
 // Each window counts the key-downs of F3 and of F4 it receives in its title ("TITLE F3=n F4=m", each part
 // once its key came). WM_APP_HANG (posted) makes the process stop pumping messages until its wake event is
-// set.
+// set; WM_APP_TICK (posted) makes a solid window repaint itself every 700 ms and count the repaints in its title
+// ("P=n").
 #include <windows.h>
 
 #include <cstdio>
@@ -14,10 +16,19 @@
 
 namespace {
 
+enum class Mode { Solid, Late, Parent };
+
+constexpr UINT_PTR kLatePaintTimer = 1;
+constexpr UINT kLatePaintMs = 200;
+constexpr UINT_PTR kRepaintTimer = 2;
+constexpr UINT kRepaintMs = 700;
+
+Mode g_mode = Mode::Solid;
 std::string g_title;
 COLORREF g_color = RGB(255, 255, 255);
 int g_f3 = 0;
 int g_f4 = 0;
+int g_repaints = 0;
 
 void ShowKeyCounts(HWND hWnd) {
     std::string title = g_title;
@@ -27,12 +38,13 @@ void ShowKeyCounts(HWND hWnd) {
     if (g_f4 > 0) {
         title += " F4=" + std::to_string(g_f4);
     }
+    if (g_repaints > 0) {
+        title += " P=" + std::to_string(g_repaints);
+    }
     ::SetWindowTextA(hWnd, title.c_str());
 }
 
-void PaintSolid(HWND hWnd) {
-    PAINTSTRUCT ps;
-    HDC hdc = ::BeginPaint(hWnd, &ps);
+void PaintSolid(HWND hWnd, HDC hdc) {
     RECT rc;
     ::GetClientRect(hWnd, &rc);
     HBRUSH fill = ::CreateSolidBrush(g_color);
@@ -43,23 +55,58 @@ void PaintSolid(HWND hWnd) {
     ::FillRect(hdc, &marker, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     marker.right = marker.left + 4;
     ::FillRect(hdc, &marker, static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH)));
+}
+
+void OnPaint(HWND hWnd) {
+    PAINTSTRUCT ps;
+    HDC hdc = ::BeginPaint(hWnd, &ps);
+    if (g_mode == Mode::Late) {
+        ::SetTimer(hWnd, kLatePaintTimer, kLatePaintMs, nullptr);
+    } else {
+        PaintSolid(hWnd, hdc);
+    }
     ::EndPaint(hWnd, &ps);
+}
+
+void OnTimer(HWND hWnd, UINT_PTR id) {
+    if (id == kLatePaintTimer) {
+        ::KillTimer(hWnd, kLatePaintTimer);
+        HDC hdc = ::GetDC(hWnd);
+        PaintSolid(hWnd, hdc);
+        ::ReleaseDC(hWnd, hdc);
+    } else if (id == kRepaintTimer) {
+        ::InvalidateRect(hWnd, nullptr, TRUE);
+        ::UpdateWindow(hWnd);
+        ++g_repaints;
+        ShowKeyCounts(hWnd);
+    }
 }
 
 LRESULT CALLBACK TargetProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_ERASEBKGND:
+        if (g_mode == Mode::Late) {
+            return 1; // nothing shows before the late paint
+        }
+        break;
     case WM_PAINT:
-        if (g_color != CLR_INVALID) {
-            PaintSolid(hWnd);
+        if (g_mode != Mode::Parent) {
+            OnPaint(hWnd);
             return 0;
         }
         break;
+    case WM_TIMER:
+        OnTimer(hWnd, wParam);
+        return 0;
     case WM_KEYDOWN:
         if (wParam == VK_F3 || wParam == VK_F4) {
             ++(wParam == VK_F3 ? g_f3 : g_f4);
             ShowKeyCounts(hWnd);
         }
         break;
+    case e2e::WM_APP_TICK:
+        ::SetTimer(hWnd, kRepaintTimer, kRepaintMs, nullptr);
+        return 0;
     case e2e::WM_APP_HANG: {
         HANDLE hWake =
             ::CreateEventA(nullptr, TRUE, FALSE, e2e::HangWakeEvent(::GetCurrentProcessId()).c_str());
@@ -83,7 +130,7 @@ LRESULT CALLBACK TargetProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 
 int main(int argc, char** argv) {
     if (argc < 7) {
-        std::fprintf(stderr, "usage: e2e_target solid|parent TITLE X Y W H [RRGGBB]\n");
+        std::fprintf(stderr, "usage: e2e_target solid|late|parent TITLE X Y W H [RRGGBB]\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -99,19 +146,22 @@ int main(int argc, char** argv) {
     ::RegisterClassA(&wc);
 
     HWND hWnd = nullptr;
-    if (mode == "solid" && argc >= 8) {
+    if ((mode == "solid" || mode == "late") && argc >= 8) {
+        g_mode = mode == "late" ? Mode::Late : Mode::Solid;
         const unsigned long rgb = std::strtoul(argv[7], nullptr, 16);
         g_color = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
         hWnd = ::CreateWindowExA(WS_EX_TOOLWINDOW, wc.lpszClassName, g_title.c_str(), WS_POPUP | WS_VISIBLE,
                                  x, y, w, h, nullptr, nullptr, wc.hInstance, nullptr);
     } else if (mode == "parent") {
-        g_color = CLR_INVALID;
+        g_mode = Mode::Parent;
         hWnd = ::CreateWindowExA(0, wc.lpszClassName, g_title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
                                  w, h, nullptr, nullptr, wc.hInstance, nullptr);
         ::CreateWindowExA(0, "BUTTON", "Child button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 20, 140, 40,
                           hWnd, reinterpret_cast<HMENU>(10), wc.hInstance, nullptr);
         ::CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "known text", WS_CHILD | WS_VISIBLE, 20, 80, 200, 30,
                           hWnd, reinterpret_cast<HMENU>(11), wc.hInstance, nullptr);
+        ::CreateWindowExA(0, "BUTTON", "Child check", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 20, 130, 140,
+                          24, hWnd, reinterpret_cast<HMENU>(12), wc.hInstance, nullptr);
     }
     if (hWnd == nullptr) {
         return 3;

@@ -1,0 +1,293 @@
+// The copy at F3: the real Quillet.exe, from the F3 key to its bitmap on the clipboard, against a bare
+// erase and copy of the same 1000 x 700 window done here (the three repaint calls of the erase, one BitBlt
+// from the window DC, the clipboard), in turns in the same run. The window belongs to a second process, as
+// a picked window does: this program started again with --target. Each Quillet round picks the window anew,
+// so that F3 always has a frame to erase. Run on demand, with a desktop of at least 1024 x 768:
+//   capture_bench [QUILLET_EXE [ROUNDS]]   (default: the Quillet.exe beside it, 15 rounds)
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/BenchClock.h"
+
+namespace {
+
+constexpr RECT kTarget = {0, 0, 1000, 700};
+constexpr RECT kAway = {1004, 10, 1022, 110}; // a second window to pick between rounds
+constexpr int kCapture = 1000;                // Quillet's Capture and Hide buttons
+constexpr int kHide = 1003;
+constexpr char kTargetClass[] = "QuilletCaptureBenchTarget";
+
+LRESULT CALLBACK TargetProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        // Bands of colour and a line of text in each: a window that takes some painting.
+        PAINTSTRUCT ps;
+        HDC hdc = ::BeginPaint(hWnd, &ps);
+        RECT rc;
+        ::GetClientRect(hWnd, &rc);
+        for (int y = 0; y < rc.bottom; y += 20) {
+            const RECT band = {0, y, rc.right, y + 20};
+            HBRUSH hBrush = ::CreateSolidBrush(RGB(120 + y % 100, 160 + (y * 3) % 90, 200 - y % 80));
+            ::FillRect(hdc, &band, hBrush);
+            ::DeleteObject(hBrush);
+            ::SetBkMode(hdc, TRANSPARENT);
+            ::TextOutA(hdc, 10, y + 2, "Quillet capture benchmark: a line of text in every band", 55);
+        }
+        ::EndPaint(hWnd, &ps);
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        ::PostQuitMessage(0);
+        return 0;
+    }
+    return ::DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+int RunTarget() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = TargetProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = kTargetClass;
+    ::RegisterClassA(&wc);
+    const struct {
+        const char* title;
+        RECT rc;
+    } windows[] = {{"Target", kTarget}, {"Away", kAway}};
+    for (const auto& w : windows) {
+        ::CreateWindowExA(WS_EX_TOOLWINDOW, kTargetClass, w.title, WS_POPUP | WS_VISIBLE, w.rc.left, w.rc.top,
+                          w.rc.right - w.rc.left, w.rc.bottom - w.rc.top, nullptr, nullptr, wc.hInstance,
+                          nullptr);
+    }
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        ::DispatchMessageA(&msg);
+    }
+    return 0;
+}
+
+template <class Pred> bool WaitFor(Pred pred, DWORD timeoutMs = 5000) {
+    const DWORD start = ::GetTickCount();
+    while (!pred()) {
+        if (::GetTickCount() - start > timeoutMs) {
+            return false;
+        }
+        ::Sleep(1);
+    }
+    return true;
+}
+
+struct Program {
+    PROCESS_INFORMATION pi{};
+    bool Start(const std::string& commandLine) {
+        STARTUPINFOA si{};
+        si.cb = sizeof si;
+        std::string cmd = commandLine;
+        return ::CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                                &pi) != FALSE;
+    }
+    ~Program() {
+        if (pi.hProcess != nullptr) {
+            ::TerminateProcess(pi.hProcess, 0);
+            ::WaitForSingleObject(pi.hProcess, 5000);
+            ::CloseHandle(pi.hProcess);
+            ::CloseHandle(pi.hThread);
+        }
+    }
+};
+
+HWND FindWindowOf(DWORD pid, const char* cls, const char* title) {
+    struct Search {
+        DWORD pid;
+        const char* cls;
+        const char* title;
+        HWND found;
+    } s{pid, cls, title, nullptr};
+    ::EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* p = reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hWnd, &owner);
+            char cls[64] = {};
+            char title[64] = {};
+            ::GetClassNameA(hWnd, cls, sizeof cls);
+            ::GetWindowTextA(hWnd, title, sizeof title);
+            if (owner == p->pid && ::lstrcmpA(cls, p->cls) == 0 && ::lstrcmpA(title, p->title) == 0) {
+                p->found = hWnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+// The pick frame shows on the screen along the middle of rc's left edge.
+bool FramedOnScreen(const RECT& rc) {
+    HDC hdc = ::GetDC(nullptr);
+    const int y = (rc.top + rc.bottom) / 2;
+    const bool framed = ::GetPixel(hdc, rc.left, y) == 0 && ::GetPixel(hdc, rc.left + 1, y) == 0;
+    ::ReleaseDC(nullptr, hdc);
+    return framed;
+}
+
+// Under Wine the X pointer moves only to a position that differs from the one on record, which can be stale:
+// a first move one pixel aside makes sure.
+void PointAt(const RECT& rc) {
+    const int x = (rc.left + rc.right) / 2;
+    const int y = (rc.top + rc.bottom) / 2;
+    ::SetCursorPos(x + 1, y);
+    ::SetCursorPos(x, y);
+}
+
+void PressF3() {
+    INPUT in[2] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = VK_F3;
+    in[1] = in[0];
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, in, sizeof(INPUT));
+}
+
+// The clipboard changed after seq and holds a bitmap again: emptied, then given the new one.
+bool WaitForNewBitmap(DWORD seq) {
+    return WaitFor(
+        [&] { return ::GetClipboardSequenceNumber() != seq && ::IsClipboardFormatAvailable(CF_BITMAP); });
+}
+
+// One Quillet round: a hunt that picks the away window and then the target, F3, until the clipboard changed.
+bool QuilletRound(HWND hDlg, double& seconds) {
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutA(hDlg, WM_COMMAND, MAKEWPARAM(kCapture, BN_CLICKED), 0, SMTO_NORMAL, 5000, &ignored);
+    PointAt(kAway);
+    if (!WaitFor([] { return FramedOnScreen(kAway); }, 3000)) {
+        std::fprintf(stderr, "the second window was not framed\n");
+        return false;
+    }
+    PointAt(kTarget);
+    if (!WaitFor([] { return FramedOnScreen(kTarget); }, 3000)) {
+        std::fprintf(stderr, "the target window was not framed\n");
+        return false;
+    }
+    ::Sleep(100);
+    const DWORD seq = ::GetClipboardSequenceNumber();
+    const LARGE_INTEGER start = bench::Now();
+    PressF3();
+    if (!WaitForNewBitmap(seq)) {
+        std::fprintf(stderr, "F3 put nothing on the clipboard\n");
+        return false;
+    }
+    seconds = bench::Seconds(start, bench::Now());
+    return WaitFor([&] { return ::IsWindowVisible(hDlg) != FALSE; });
+}
+
+// One bare round with Quillet's dialog hidden: frame the target, then erase, copy and hand to the clipboard.
+bool BareRound(HWND hDlg, HWND hTarget, double& seconds) {
+    ::PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(kHide, BN_CLICKED), 0);
+    if (!WaitFor([&] { return !::IsWindowVisible(hDlg); })) {
+        return false;
+    }
+    ::Sleep(200);
+    const int w = kTarget.right - kTarget.left;
+    const int h = kTarget.bottom - kTarget.top;
+    HDC hWindow = ::GetWindowDC(hTarget);
+    HPEN hPen = ::CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+    HGDIOBJ hOldPen = ::SelectObject(hWindow, hPen);
+    HGDIOBJ hOldBrush = ::SelectObject(hWindow, ::GetStockObject(NULL_BRUSH));
+    ::Rectangle(hWindow, 0, 0, w, h);
+    ::SelectObject(hWindow, hOldBrush);
+    ::SelectObject(hWindow, hOldPen);
+    ::DeleteObject(hPen);
+    ::ReleaseDC(hTarget, hWindow);
+    if (!WaitFor([] { return FramedOnScreen(kTarget); }, 3000)) {
+        return false;
+    }
+    ::Sleep(100);
+
+    const LARGE_INTEGER start = bench::Now();
+    ::InvalidateRect(hTarget, nullptr, TRUE);
+    ::UpdateWindow(hTarget);
+    ::RedrawWindow(hTarget, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    hWindow = ::GetWindowDC(hTarget);
+    HDC hMem = ::CreateCompatibleDC(hWindow);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hWindow, w, h);
+    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+    ::BitBlt(hMem, 0, 0, w, h, hWindow, 0, 0, SRCCOPY);
+    ::SelectObject(hMem, hOld);
+    ::DeleteDC(hMem);
+    ::ReleaseDC(hTarget, hWindow);
+    bool taken = false;
+    if (::OpenClipboard(hTarget)) {
+        ::EmptyClipboard();
+        taken = ::SetClipboardData(CF_BITMAP, hBitmap) != nullptr;
+        seconds = bench::Seconds(start, bench::Now());
+        ::CloseClipboard();
+    }
+    if (!taken) {
+        ::DeleteObject(hBitmap);
+    }
+    return taken;
+}
+
+std::string BesideMe(const char* name) {
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir(path);
+    return dir.substr(0, dir.find_last_of("\\/") + 1) + name;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--target") {
+        return RunTarget();
+    }
+    const std::string quillet = argc > 1 ? argv[1] : BesideMe("Quillet.exe");
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 15;
+
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    Program target;
+    Program app;
+    HWND hTarget = nullptr;
+    HWND hDlg = nullptr;
+    if (!target.Start("\"" + std::string(self) + "\" --target") ||
+        !WaitFor(
+            [&] {
+                return (hTarget = FindWindowOf(target.pi.dwProcessId, kTargetClass, "Target")) != nullptr;
+            },
+            30000) ||
+        !app.Start("\"" + quillet + "\"") ||
+        !WaitFor([&] { return (hDlg = FindWindowOf(app.pi.dwProcessId, "#32770", "Quillet")) != nullptr; },
+                 30000)) {
+        std::fprintf(stderr, "cannot start the target window or %s\n", quillet.c_str());
+        return 1;
+    }
+    ::Sleep(1000);
+
+    std::vector<double> quilletTimes;
+    std::vector<double> bareTimes;
+    for (int r = 0; r < rounds; ++r) {
+        double q = 0;
+        double b = 0;
+        if (!QuilletRound(hDlg, q) || !BareRound(hDlg, hTarget, b)) {
+            std::fprintf(stderr, "round %d did not complete\n", r);
+            return 1;
+        }
+        quilletTimes.push_back(q);
+        bareTimes.push_back(b);
+    }
+    ::PostMessageA(hDlg, WM_CLOSE, 0, 0);
+    ::WaitForSingleObject(app.pi.hProcess, 5000);
+    const double q = bench::Median(quilletTimes);
+    const double b = bench::Median(bareTimes);
+    std::printf("medians of %d rounds, %ld x %ld window\n", rounds, kTarget.right - kTarget.left,
+                kTarget.bottom - kTarget.top);
+    std::printf("F3 to clipboard: Quillet %.1f ms, bare erase and copy %.1f ms, ratio %.2f (goal <= 1.10)\n",
+                q * 1000, b * 1000, q / b);
+    return 0;
+}
