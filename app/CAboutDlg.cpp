@@ -1,11 +1,16 @@
 #include "app/CAboutDlg.h"
 
+#include "app/CButtonSkin.h"
+#include "framework/CDialogColors.h"
 #include "res/resource.h"
 
 namespace {
 
-// The same light blue the application gives every dialog, so the animation's clear pixels blend in.
-const COLORREF kDialogBackground = RGB(160, 180, 220);
+// The colour this dialog is painted in, so that the animation's clear pixels blend in: the program's dialog
+// colour, or the system's face colour where none was set.
+COLORREF DialogBackground() {
+    return CDialogColors::IsSet() ? CDialogColors::Background() : ::GetSysColor(COLOR_BTNFACE);
+}
 
 } // namespace
 
@@ -28,11 +33,11 @@ void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_btnOK.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
+    CButtonSkin::Apply(m_btnOK);
     m_lnkMail.SetLinkTarget(kMailTarget);
     m_lnkMail.SetUnderlined(FALSE);
     if (m_picAnimation.LoadFromResource(MAKEINTRESOURCEA(IDR_GIF_ANIMATION), "GIF")) {
-        m_picAnimation.SetBackground(kDialogBackground);
+        m_picAnimation.SetBackground(DialogBackground());
         m_picAnimation.Play();
     }
     return TRUE;

@@ -2,6 +2,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CBmpFileWriter.h"
+#include "app/CButtonSkin.h"
 #include "app/CImageFileType.h"
 #include "app/CPickFrame.h"
 #include "app/CPngEncoder.h"
@@ -111,11 +112,9 @@ BOOL CCaptureDlg::OnInitDialog() {
         return -1;
     }
 
-    m_btnCapture.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
-    m_btnSave.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
-    m_btnHide.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
-    m_btnAbout.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
-    m_btnExit.SetSkin(IDB_BUTTON_SKIN, 5, 5, 5, 5, 4);
+    for (CSkinButton* pButton : Buttons()) {
+        CButtonSkin::Apply(*pButton);
+    }
     m_dpiLayout.Capture(m_hWnd);
 
     m_stcHint.SetWindowText(kHintStart);
@@ -147,7 +146,7 @@ void CCaptureDlg::OnAbout() {
 LRESULT CCaptureDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
     const int nDpi = HIWORD(wParam);
     m_dpiLayout.Apply(nDpi, *reinterpret_cast<const RECT*>(lParam));
-    for (CSkinButton* pButton : {&m_btnCapture, &m_btnSave, &m_btnHide, &m_btnAbout, &m_btnExit}) {
+    for (CSkinButton* pButton : Buttons()) {
         pButton->SetDpi(nDpi);
     }
     return 0;
@@ -178,24 +177,32 @@ void CCaptureDlg::OnLButtonDown(UINT nFlags, CPoint point) {
 
 BOOL CCaptureDlg::DestroyWindow() {
     if (m_bHunting) {
-        ::ReleaseCapture();
-        m_bHunting = FALSE;
-        KillTimer(ID_TIMER_PICK);
-        if (m_hPickedWnd != nullptr) {
-            ErasePickFrame(m_hPickedWnd);
-        }
+        StopHunt();
     }
     ::UnregisterHotKey(m_hWnd, ID_HOTKEY_CAPTURE);
     m_topmostKeeper.Stop();
     return CDialog::DestroyWindow();
 }
 
-void CCaptureDlg::OnCapture() {
-    SetCapture();
+void CCaptureDlg::StopHunt() {
+    ::ReleaseCapture();
+    m_bHunting = FALSE;
+    KillTimer(ID_TIMER_PICK);
+    if (m_hPickedWnd != nullptr) {
+        ErasePickFrame(m_hPickedWnd);
+    }
+}
+
+void CCaptureDlg::HideToTray() {
     if (IsWindowVisible()) {
         ShowWindow(SW_HIDE);
         AnimateTray(TRUE);
     }
+}
+
+void CCaptureDlg::OnCapture() {
+    SetCapture();
+    HideToTray();
     m_bHunting = TRUE;
     m_stcHint.SetWindowText(kHintHunting);
     SetTimer(ID_TIMER_PICK, 300);
@@ -259,12 +266,7 @@ LRESULT CCaptureDlg::OnHotKey(WPARAM wParam, LPARAM) {
     if (wParam != ID_HOTKEY_CAPTURE || !m_bHunting) {
         return 0;
     }
-    ::ReleaseCapture();
-    m_bHunting = FALSE;
-    KillTimer(ID_TIMER_PICK);
-    if (m_hPickedWnd != nullptr) {
-        ErasePickFrame(m_hPickedWnd);
-    }
+    StopHunt();
     const bool picked = m_hPickedWnd != nullptr && ::IsWindow(m_hPickedWnd);
     const BOOL copied = CopyPickedToClipboard(m_hPickedWnd);
     ::Sleep(500);
@@ -365,9 +367,10 @@ void CCaptureDlg::OnShowHide() {
         return;
     }
     if (pMain->IsWindowVisible()) {
-        pMain->ShowWindow(SW_HIDE);
-        AnimateTray(TRUE);
+        HideToTray();
     } else {
+        // Back from the tray, the rectangle flies first and the window appears at its end (a save shows the
+        // window first: see OnSave).
         AnimateTray(FALSE);
         pMain->ShowWindow(SW_SHOW);
     }
@@ -387,10 +390,7 @@ void CCaptureDlg::OnSave() {
     }
     const std::string strPath = dlg.GetPathName();
     const bool bPng = CImageFileType::Of(strPath, dlg.m_ofn.nFilterIndex) == CImageFileType::Png;
-    if (IsWindowVisible()) {
-        ShowWindow(SW_HIDE);
-        AnimateTray(TRUE);
-    }
+    HideToTray();
     BOOL bSaved = FALSE;
     // The window may have gone while the save dialog was open: then there is no image to write.
     if (::IsWindow(m_hPickedWnd)) {
@@ -399,6 +399,8 @@ void CCaptureDlg::OnSave() {
                  (bPng ? SavePngFile(bitmap, strPath) : SaveBitmapFile(bitmap, strPath));
     }
     m_stcHint.SetWindowText(bSaved ? kHintSaved : kHintSaveFailed);
+    // Shown first and then flown from the tray, the reverse of the show/hide command, on purpose: the
+    // outcome is on the hint line while the rectangle flies.
     if (!IsWindowVisible()) {
         ShowWindow(SW_SHOW);
         AnimateTray(FALSE);

@@ -4,6 +4,7 @@
 // comes back from it.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "app/CClipboardPng.h"
@@ -63,6 +64,15 @@ protected:
     void OnRenderFormat(UINT nFormat);
     void OnRenderAllFormats();
     void OnDestroyClipboard();
+
+    // The end of a hunt, at F3 or when the dialog goes: the capture and the timer released, the frame erased.
+    void StopHunt();
+    // Hides a shown dialog with the flight into the notification area; a hidden one stays as it is.
+    void HideToTray();
+    // The five skinned buttons, in the order they stand.
+    std::array<CSkinButton*, 5> Buttons() {
+        return {&m_btnCapture, &m_btnSave, &m_btnHide, &m_btnAbout, &m_btnExit};
+    }
 
     BOOL IsPickable(HWND hWnd);
     static BOOL IsOwnProcessWindow(HWND hWnd);
