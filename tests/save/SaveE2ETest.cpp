@@ -188,6 +188,29 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return Hint() == kNoImage; }));
     }
 
+    // Saves the picked window over the file name of the folder while another program holds that file open:
+    // the save fails and the old file keeps its bytes, with nothing beside it.
+    void SaveOverAFileInUse(const std::string& name) {
+        const std::string path = m_folder.File(name);
+        const std::vector<uint8_t> old(5000, 0x42);
+        ASSERT_TRUE(WriteAll(path, old));
+        PickAndCopy(s_hTargets[1]);
+        HANDLE hBusy = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(hBusy, INVALID_HANDLE_VALUE);
+        Command(IDC_SAVE);
+        HWND hSave = WaitForSaveDialog();
+        ASSERT_NE(hSave, nullptr);
+        TypeAndConfirm(hSave, path);
+        if (HWND hPrompt = WaitForOwned(hSave, nullptr)) {
+            ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
+        }
+        EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaveFailed; }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+        ::CloseHandle(hBusy);
+        EXPECT_EQ(ReadAll(path), old);
+        EXPECT_EQ(m_folder.Names(), std::set<std::string>{name});
+    }
+
     ScratchFolder m_folder;
 };
 
@@ -258,24 +281,7 @@ TEST_F(SaveE2E, OverwriteAsksThenReplacesTheFileWhole) {
 }
 
 TEST_F(SaveE2E, FailedReplaceKeepsTheOldFile) {
-    const std::string path = m_folder.File("busy.bmp");
-    const std::vector<uint8_t> old(5000, 0x42);
-    ASSERT_TRUE(WriteAll(path, old));
-    PickAndCopy(s_hTargets[1]);
-    HANDLE hBusy = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(hBusy, INVALID_HANDLE_VALUE);
-    Command(IDC_SAVE);
-    HWND hSave = WaitForSaveDialog();
-    ASSERT_NE(hSave, nullptr);
-    TypeAndConfirm(hSave, path);
-    if (HWND hPrompt = WaitForOwned(hSave, nullptr)) {
-        ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
-    }
-    EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaveFailed; }, 10000));
-    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
-    ::CloseHandle(hBusy);
-    EXPECT_EQ(ReadAll(path), old);
-    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"busy.bmp"});
+    SaveOverAFileInUse("busy.bmp");
 }
 
 TEST_F(SaveE2E, SaveFromTheTrayWhileHiddenShowsTheDialogAfterwards) {
@@ -392,24 +398,7 @@ TEST_F(SaveE2E, SavesAsTheTypedExtensionSays) {
 }
 
 TEST_F(SaveE2E, FailedPngSaveKeepsTheOldFile) {
-    const std::string path = m_folder.File("busy.png");
-    const std::vector<uint8_t> old(5000, 0x42);
-    ASSERT_TRUE(WriteAll(path, old));
-    PickAndCopy(s_hTargets[1]);
-    HANDLE hBusy = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(hBusy, INVALID_HANDLE_VALUE);
-    Command(IDC_SAVE);
-    HWND hSave = WaitForSaveDialog();
-    ASSERT_NE(hSave, nullptr);
-    TypeAndConfirm(hSave, path);
-    if (HWND hPrompt = WaitForOwned(hSave, nullptr)) {
-        ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
-    }
-    EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaveFailed; }, 10000));
-    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
-    ::CloseHandle(hBusy);
-    EXPECT_EQ(ReadAll(path), old);
-    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"busy.png"});
+    SaveOverAFileInUse("busy.png");
 }
 
 } // namespace
