@@ -100,29 +100,32 @@ struct Program {
     }
 };
 
+struct WindowSearch {
+    DWORD pid;
+    const char* cls;
+    const char* title;
+    HWND found;
+};
+
+// A named callback, not a lambda: the 32-bit build needs the system's calling convention.
+BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam) {
+    auto* p = reinterpret_cast<WindowSearch*>(lParam);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(hWnd, &owner);
+    char cls[64] = {};
+    char title[64] = {};
+    ::GetClassNameA(hWnd, cls, sizeof cls);
+    ::GetWindowTextA(hWnd, title, sizeof title);
+    if (owner == p->pid && ::lstrcmpA(cls, p->cls) == 0 && ::lstrcmpA(title, p->title) == 0) {
+        p->found = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND FindWindowOf(DWORD pid, const char* cls, const char* title) {
-    struct Search {
-        DWORD pid;
-        const char* cls;
-        const char* title;
-        HWND found;
-    } s{pid, cls, title, nullptr};
-    ::EnumWindows(
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            auto* p = reinterpret_cast<Search*>(lParam);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(hWnd, &owner);
-            char cls[64] = {};
-            char title[64] = {};
-            ::GetClassNameA(hWnd, cls, sizeof cls);
-            ::GetWindowTextA(hWnd, title, sizeof title);
-            if (owner == p->pid && ::lstrcmpA(cls, p->cls) == 0 && ::lstrcmpA(title, p->title) == 0) {
-                p->found = hWnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&s));
+    WindowSearch s{pid, cls, title, nullptr};
+    ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&s));
     return s.found;
 }
 

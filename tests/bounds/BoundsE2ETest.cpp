@@ -109,17 +109,20 @@ TEST_F(InsetBoundsE2E, FrameClipboardAndFileCoverTheVisibleFrame) {
     EXPECT_TRUE(Clean(WindowRect(hButton)));
     EXPECT_TRUE(Outside(GrabScreen(rcWindow), rcInnerInWindow, 1) == Outside(before, rcInnerInWindow, 1));
 
-    // With the frame wiped off by a repaint (the pointer stays, so it is not framed again), the inner
-    // rectangle as the user sees it.
-    ::RedrawWindow(m_hTop, nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    ASSERT_TRUE(WaitFor([&] { return Clean(rcInner); }, 2000));
-    WaitForSteadyScreen(rcWindow);
-    const Image expected = GrabScreen(rcInner);
-
     PressKey(VK_F3);
     ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != kHintHunting; }));
     EXPECT_EQ(m_app->Hint(), kHintCopied);
+
+    // The inner rectangle as the user sees it, with the frame erased by F3 and the dialog out of the way
+    // (during the hunt every tick frames the window under the pointer again).
+    MoveCursor(300, 700);
+    m_app->Command(IDC_HIDE);
+    ASSERT_TRUE(WaitFor([&] { return !m_app->Visible(); }));
+    ASSERT_TRUE(WaitFor([&] { return Clean(rcInner); }, 2000));
+    WaitForSteadyScreen(rcWindow);
+    const Image expected = GrabScreen(rcInner);
+    m_app->Command(IDC_HIDE);
+    ASSERT_TRUE(WaitFor([&] { return m_app->Visible(); }));
     const Image copied = ReadClipboardBitmap();
     EXPECT_EQ(copied.width, expected.width);
     EXPECT_EQ(copied.height, expected.height);

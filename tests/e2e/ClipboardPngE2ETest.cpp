@@ -128,20 +128,23 @@ protected:
         return last;
     }
 
-    // Hunts hWnd with the pointer at pt, takes its pixels from the screen with the frame erased, and presses
-    // F3; the pixels, with the copy confirmed.
+    // Hunts hWnd with the pointer at pt and presses F3; with the copy confirmed, the window's pixels as the
+    // screen shows them once the frame is erased. They are taken after F3, with the dialog out of the way:
+    // during the hunt every tick frames the window under the pointer again.
     Image CaptureAt(HWND hWnd, POINT pt) {
         EXPECT_TRUE(m_app->StartHunt(IDC_CAPTURE));
         MoveCursor(pt.x, pt.y);
         ::Sleep(800);
-        ::RedrawWindow(hWnd, nullptr, nullptr,
-                       RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        WaitForSteadyScreen(WindowRect(hWnd));
-        const Image expected = GrabScreen(WindowRect(hWnd));
         PressKey(VK_F3);
         EXPECT_TRUE(WaitFor([&] { return Visible() && Hint() != kHintHunting; }));
         EXPECT_EQ(Hint(), kHintCopied);
         MoveCursor(300, 700);
+        m_app->Command(IDC_HIDE);
+        EXPECT_TRUE(WaitFor([&] { return !Visible(); }));
+        WaitForSteadyScreen(WindowRect(hWnd));
+        const Image expected = GrabScreen(WindowRect(hWnd));
+        m_app->Command(IDC_HIDE);
+        EXPECT_TRUE(WaitFor([&] { return Visible(); }));
         return expected;
     }
     Image Capture(HWND hWnd) { return CaptureAt(hWnd, Center(WindowRect(hWnd))); }
