@@ -12,6 +12,7 @@
 #include <string>
 
 #include "E2e.h"
+#include "res/resource.h"
 
 using namespace e2e;
 
@@ -54,17 +55,21 @@ int Capture(const std::string& folder) {
     const RECT rc = WindowRect(hTarget);
     MoveCursor(rc.right - 20, rc.bottom - 15);
     ::Sleep(800);
-    ::RedrawWindow(hTarget, nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    WaitForSteadyScreen(rc);
-    const Image expected = GrabScreen(rc);
     PressKey(VK_F3);
     if (!WaitFor([&] { return quillet->Visible() && quillet->Hint() != kHintHunting; }) ||
         quillet->Hint() != kHintCopied) {
         std::fprintf(stderr, "F3 did not copy\n");
         return 1;
     }
+    // The pixels as the screen shows them once F3 has erased the frame, with the dialog out of the way:
+    // during the hunt every tick frames the window under the pointer again.
     MoveCursor(300, 700);
+    quillet->Command(IDC_HIDE);
+    WaitFor([&] { return !quillet->Visible(); });
+    WaitForSteadyScreen(rc);
+    const Image expected = GrabScreen(rc);
+    quillet->Command(IDC_HIDE);
+    WaitFor([&] { return quillet->Visible(); });
     if (!WritePpm(folder + "\\expected.ppm", expected)) {
         std::fprintf(stderr, "cannot write %s\\expected.ppm\n", folder.c_str());
         return 1;
