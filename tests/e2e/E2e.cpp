@@ -298,12 +298,7 @@ POINT Center(const RECT& rc) {
 
 void HoverAndTick(const RECT& rc) {
     const POINT c = Center(rc);
-    // Wine moves the X server's pointer only when the position asked for differs from the one it has on
-    // record, and that record can be stale: after the pointer had left a window whose program stopped pumping
-    // messages, a move back onto it was skipped, and the pointer stayed on the other window. A first move one
-    // pixel aside makes the second one differ from the record.
-    MoveCursor(c.x + 1, c.y);
-    MoveCursor(c.x, c.y);
+    MoveCursorAnew(c.x, c.y);
     ::Sleep(800);
 }
 

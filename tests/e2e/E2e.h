@@ -110,6 +110,7 @@ void HoverAndTick(const RECT& rc);
 
 using testsupport::MouseButton;
 using testsupport::MoveCursor;
+using testsupport::MoveCursorAnew;
 using testsupport::PressKey;
 using testsupport::WaitFor;
 

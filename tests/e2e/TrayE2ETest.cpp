@@ -281,8 +281,9 @@ protected:
         HWND hPopup = nullptr;
         WaitFor([&] { return (hPopup = FindPopup(m_app->Proc().Id())) != nullptr; });
         if (hPopup != nullptr) {
-            // Away from the popup, so that no row is under the pointer, and no icon tooltip left over it.
-            MoveCursor(300, 300);
+            // Away from the popup, so that no row is under the pointer, and no icon tooltip left over it. The
+            // pointer was moved by xdotool, behind the system's back.
+            MoveCursorAnew(300, 300);
             ::Sleep(300);
             WaitFor([] { return VisibleTooltip() == nullptr; }, 6000);
         }

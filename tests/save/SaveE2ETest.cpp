@@ -328,8 +328,10 @@ TEST_F(SaveE2E, DuringAHuntQuilletsOwnWindowsAreNotPicked) {
     HWND hSave = WaitForSaveDialog();
     ASSERT_NE(hSave, nullptr);
     // The centred save dialog may have covered part of the target, whose program then repainted that part
-    // without the frame: what the save must write is the target as it now stands, out of the dialog's way.
+    // without the frame: what the save must write is the target as it now stands, out of the dialog's way,
+    // once the hunt's ticks have framed it again.
     MoveLeftOf(hSave, s_hTargets[1]);
+    HoverAndTick(WindowRect(s_hTargets[1]));
     WaitForSteadyScreen(WindowRect(s_hTargets[1]));
     const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
     HoverAndTick(WindowRect(::GetDlgItem(hSave, IDC_FILE_NAME)));

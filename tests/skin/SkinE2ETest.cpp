@@ -124,7 +124,7 @@ TEST_F(SkinE2E, PressAndReleaseShowPressedThenFocusedImage) {
     HWND hSave = ::GetDlgItem(m_hDlg, IDC_SAVE);
     ASSERT_NE(hSave, nullptr);
     const RECT rc = ClientOnScreen(hSave);
-    e2e::MoveCursor((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    e2e::MoveCursorAnew((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
 
     e2e::MouseButton(MOUSEEVENTF_LEFTDOWN);
     EXPECT_TRUE(e2e::WaitFor([&] { return ShowsImage(hSave, kPressedImage); }));

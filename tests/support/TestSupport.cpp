@@ -64,6 +64,15 @@ void MoveCursor(int x, int y) {
         2000);
 }
 
+void MoveCursorAnew(int x, int y) {
+    // Wine moves the X server's pointer only when the position asked for differs from the one it has on
+    // record, and that record can be stale: after the pointer had left a window whose program stopped pumping
+    // messages, or was moved by xdotool, a move back to the recorded place was skipped and the pointer stayed
+    // where it was. A first move one pixel aside makes the second one differ from the record.
+    MoveCursor(x + 1, y);
+    MoveCursor(x, y);
+}
+
 void PressKey(WORD vk) {
     INPUT in[2] = {};
     in[0].type = INPUT_KEYBOARD;

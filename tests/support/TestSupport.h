@@ -24,6 +24,9 @@ bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs = 5000);
 
 // Puts the pointer at (x, y) of the screen and waits until the system reports it there.
 void MoveCursor(int x, int y);
+// The same where the pointer may have been moved behind the system's back (xdotool, a hung window under it):
+// it goes to (x, y) even when the system's record of it says it is there already.
+void MoveCursorAnew(int x, int y);
 // A key pressed and let go, as the keyboard gives it.
 void PressKey(WORD vk);
 // One mouse button event at the pointer: MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, ...
