@@ -279,7 +279,8 @@ protected:
         const POINT pt = TrayIconPoint();
         XdoTool("mousemove " + std::to_string(pt.x) + " " + std::to_string(pt.y) + " click 3");
         HWND hPopup = nullptr;
-        WaitFor([&] { return (hPopup = FindPopup(m_app->Proc().Id())) != nullptr; });
+        // The click goes through the X server and the shell: on a busy machine that can take seconds.
+        WaitFor([&] { return (hPopup = FindPopup(m_app->Proc().Id())) != nullptr; }, 15000);
         if (hPopup != nullptr) {
             // Away from the popup, so that no row is under the pointer, and no icon tooltip left over it. The
             // pointer was moved by xdotool, behind the system's back.
