@@ -375,6 +375,19 @@ void Drag(POINT from, int dx, int dy) {
         MoveCursor(from.x + dx * step / 4, from.y + dy * step / 4);
         ::Sleep(100);
     }
+    // The X server can report a position from before the last move after the system has taken the new one:
+    // the button is let go only once the pointer has stayed where it was sent.
+    const POINT to{from.x + dx, from.y + dy};
+    WaitFor([&] {
+        ::Sleep(150);
+        POINT pt{};
+        ::GetCursorPos(&pt);
+        if (pt.x == to.x && pt.y == to.y) {
+            return true;
+        }
+        MoveCursor(to.x, to.y);
+        return false;
+    });
     MouseButton(MOUSEEVENTF_LEFTUP);
     ::Sleep(300);
 }
