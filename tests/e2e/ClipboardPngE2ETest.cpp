@@ -73,21 +73,6 @@ Image ClipboardPngImage() {
     return Image{png.width, png.height, png.pixels};
 }
 
-// What the test build of Quillet says of itself (see GdiProbe.h); -1 when it does not answer.
-LONG_PTR AskProbe(DWORD pid, WPARAM what) {
-    HWND hProbe = nullptr;
-    while ((hProbe = ::FindWindowExA(HWND_MESSAGE, hProbe, kGdiProbeClass, nullptr)) != nullptr) {
-        DWORD owner = 0;
-        ::GetWindowThreadProcessId(hProbe, &owner);
-        DWORD_PTR answer = 0;
-        if (owner == pid && ::SendMessageTimeoutA(hProbe, ::RegisterWindowMessageA(kGdiProbeMessage), what, 0,
-                                                  SMTO_ABORTIFHUNG, 10000, &answer) != 0) {
-            return static_cast<LONG_PTR>(answer);
-        }
-    }
-    return -1;
-}
-
 class ClipboardPngE2E : public QuilletTest<kTargets, std::size(kTargets)> {
 protected:
     static void SetUpTestSuite() {

@@ -10,3 +10,18 @@ inline constexpr char kGdiProbeClass[] = "QuilletGdiProbe";
 inline constexpr char kGdiProbeMessage[] = "QuilletGdiObjectCount";
 inline constexpr WPARAM kProbeGdiObjects = 0;
 inline constexpr WPARAM kProbePrivateBytes = 1;
+
+// What the test build of Quillet says of itself asked from another process; -1 when it does not answer.
+inline LONG_PTR AskProbe(DWORD pid, WPARAM what) {
+    HWND hProbe = nullptr;
+    while ((hProbe = ::FindWindowExA(HWND_MESSAGE, hProbe, kGdiProbeClass, nullptr)) != nullptr) {
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(hProbe, &owner);
+        DWORD_PTR answer = 0;
+        if (owner == pid && ::SendMessageTimeoutA(hProbe, ::RegisterWindowMessageA(kGdiProbeMessage), what, 0,
+                                                  SMTO_ABORTIFHUNG, 10000, &answer) != 0) {
+            return static_cast<LONG_PTR>(answer);
+        }
+    }
+    return -1;
+}

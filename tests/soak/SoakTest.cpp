@@ -36,21 +36,6 @@ void Print(const char* when, const Counts& c) {
                 c.threads, c.gdiObjects);
 }
 
-// What the test build of Quillet says of itself (see GdiProbe.h); -1 when it does not answer.
-LONG_PTR AskProbe(DWORD pid, WPARAM what) {
-    HWND hProbe = nullptr;
-    while ((hProbe = ::FindWindowExA(HWND_MESSAGE, hProbe, kGdiProbeClass, nullptr)) != nullptr) {
-        DWORD owner = 0;
-        ::GetWindowThreadProcessId(hProbe, &owner);
-        DWORD_PTR answer = 0;
-        if (owner == pid && ::SendMessageTimeoutA(hProbe, ::RegisterWindowMessageA(kGdiProbeMessage), what, 0,
-                                                  SMTO_ABORTIFHUNG, 10000, &answer) != 0) {
-            return static_cast<LONG_PTR>(answer);
-        }
-    }
-    return -1;
-}
-
 // Windows of other programs that are new every round: a one-colour window at the next of four places, and a
 // captioned window with a button and an edit field.
 class ChangingTargets {
