@@ -303,6 +303,9 @@ TEST_F(CaptureE2E, HungTargetsLeaveQuilletResponsive) {
             DWORD_PTR ignored = 0;
             return ::SendMessageTimeoutA(hHung[i], WM_NULL, 0, 0, SMTO_NORMAL, 200, &ignored) == 0;
         }));
+        // The desktop can still mark it for repainting after its one paint (measured under load, about one
+        // run in ten): it keeps that paint on the screen, and what is marked from here on is Quillet's doing.
+        ::ValidateRect(hHung[i], nullptr);
     }
     const RECT rcHung1 = WindowRect(hHung[0]);
     const RECT rcHung2 = WindowRect(hHung[1]);

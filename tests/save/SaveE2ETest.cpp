@@ -392,10 +392,12 @@ TEST_F(SaveE2E, SavesAsTheTypedExtensionSays) {
     const Image screen = Unobscured(s_hTargets[1]);
     EXPECT_EQ(SaveAs(m_folder.File("typed.png")), kHintSaved);
     ExpectPngOf(ReadAll(m_folder.File("typed.png")), screen);
-    // The hint reads as after the first save already: the second one has ended when its file is there.
+    // The hint reads as after the first save already: the second one has ended when its file has taken the
+    // temporary file's place.
     EXPECT_EQ(SaveAs(m_folder.File("typed.bmp"), IDC_SAVE, 1), kHintSaved);
-    EXPECT_TRUE(WaitFor([&] { return m_folder.Names().size() == 2; }, 10000));
-    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"typed.bmp", "typed.png"}));
+    const std::set<std::string> saved{"typed.bmp", "typed.png"};
+    EXPECT_TRUE(WaitFor([&] { return m_folder.Names() == saved; }, 10000));
+    EXPECT_EQ(m_folder.Names(), saved);
     ExpectBmpOf(ReadAll(m_folder.File("typed.bmp")), screen);
 }
 
