@@ -284,7 +284,12 @@ cleanup() {
 build_tree() {
     local dir=$1 kind=$2
     shift 2
-    local args=(-S "$QUILLET_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+    # Line tables only: enough for the file and line of a crash or a sanitizer report, and the 64-bit tree then
+    # builds in four fifths of the time, its programs less than half the size (measured: 225 s and 140 MB
+    # against 282 s and 342 MB with full debug information).
+    local line_tables='-O2 -g1 -DNDEBUG'
+    local args=(-S "$QUILLET_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="$line_tables" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables" "$@")
     if [ "$kind" = native ]; then
         args+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
     else
