@@ -45,8 +45,10 @@ protected:
         MoveCursor(300, 700);
     }
     // Save through the real dialog, saying yes to replacing a file; before confirming, runs meanwhile(). The
-    // hint that ends it.
+    // hint that ends it: every save here ends on a hint other than the one before it, which may be a
+    // failure's.
     std::string SaveAs(const std::string& path, const std::function<void()>& meanwhile) {
+        const std::string before = m_app->Hint();
         m_app->Command(IDC_SAVE);
         HWND hSave = nullptr;
         WaitFor(
@@ -65,7 +67,7 @@ protected:
                 if (HWND hPrompt = FindOwnedDialog(m_app->Proc().Id(), hSave, nullptr)) {
                     ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
                 }
-                return m_app->Visible() && !::IsWindow(hSave) && m_app->Hint() != kHintCopied;
+                return m_app->Visible() && !::IsWindow(hSave) && m_app->Hint() != before;
             },
             20000);
         return m_app->Hint();
