@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/BenchFiles.h"
 
 namespace {
 
@@ -236,20 +237,13 @@ bool BareRound(HWND hDlg, HWND hTarget, double& seconds) {
     return taken;
 }
 
-std::string BesideMe(const char* name) {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path);
-    return dir.substr(0, dir.find_last_of("\\/") + 1) + name;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--target") {
         return RunTarget();
     }
-    const std::string quillet = argc > 1 ? argv[1] : BesideMe("Quillet.exe");
+    const std::string quillet = argc > 1 ? argv[1] : bench::BesideMe("Quillet.exe");
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 15;
 
     char self[MAX_PATH] = {};

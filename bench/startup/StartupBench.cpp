@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/BenchFiles.h"
 
 namespace {
 
@@ -90,18 +91,11 @@ bool RunOnce(const std::string& exe, Sample& sample) {
     return shown;
 }
 
-std::string BesideMe(const char* name) {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path);
-    return dir.substr(0, dir.find_last_of("\\/") + 1) + name;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string quillet = argc > 1 ? argv[1] : BesideMe("Quillet.exe");
-    const std::string bare = argc > 2 ? argv[2] : BesideMe("bare_dialog.exe");
+    const std::string quillet = argc > 1 ? argv[1] : bench::BesideMe("Quillet.exe");
+    const std::string bare = argc > 2 ? argv[2] : bench::BesideMe("bare_dialog.exe");
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 9;
     std::vector<double> qTime, bTime, qSet, bSet, qPriv, bPriv;
     for (int r = 0; r < rounds; ++r) {
