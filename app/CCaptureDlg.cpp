@@ -4,10 +4,10 @@
 #include "app/CBmpFileWriter.h"
 #include "app/CButtonSkin.h"
 #include "app/CImageFileType.h"
-#include "app/CPickFrame.h"
+#include "app/CPickFrameWnd.h"
 #include "app/CPngEncoder.h"
 #include "app/CSettledCopy.h"
-#include "app/CWindowImageDC.h"
+#include "app/CVisibleBounds.h"
 #include "framework/CFileDialog.h"
 #include "res/resource.h"
 
@@ -18,9 +18,6 @@ const char kUsage[] =
     "点击<抓图>按钮后开始抓取图像，用鼠标选中您要抓取的图像范围后(鼠标会自动高亮显示该图像)，"
     "按键盘上的<F3>热键既可完成抓图。程序会自动将此选中图像复制到系统剪切板中，然后到您需要它的文档或画图中，"
     "直接粘贴既可，您还可以将已经抓好的图形保存到本地硬盘上。 同时，支持屏幕右下角的系统区图标交互操作。^O^";
-
-// How long a picked window may take to answer before it counts as hung.
-constexpr UINT kAnswerTimeoutMs = 100;
 
 // Another program may hold the clipboard open for a moment: try for about half a second.
 constexpr int kClipboardAttempts = 10;
@@ -181,6 +178,7 @@ BOOL CCaptureDlg::DestroyWindow() {
     }
     ::UnregisterHotKey(m_hWnd, ID_HOTKEY_CAPTURE);
     m_topmostKeeper.Stop();
+    m_pickFrame.DestroyWindow();
     return CDialog::DestroyWindow();
 }
 
@@ -219,9 +217,8 @@ void CCaptureDlg::OnTimer(UINT_PTR nIDEvent) {
             }
             m_hPickedWnd = hWnd;
             DrawPickFrame(m_hPickedWnd);
-        } else if (hWnd != nullptr && hWnd == m_hPickedWnd) {
-            // It may have repainted itself over the frame since the last tick (a hot-tracking control, a
-            // running graph): the same black pixels drawn again change nothing else.
+        } else if (m_hPickedWnd != nullptr && (hWnd == m_hPickedWnd || m_pickFrame.IsWindowVisible())) {
+            // The frame follows its window as it moves or changes size.
             DrawPickFrame(m_hPickedWnd);
         }
     }
@@ -242,24 +239,16 @@ BOOL CCaptureDlg::IsOwnProcessWindow(HWND hWnd) {
 }
 
 void CCaptureDlg::DrawPickFrame(HWND hWnd) {
-    CWindowImageDC dc(hWnd);
-    if (dc.m_hDC == nullptr) {
+    // A hidden or minimised window shows nothing to frame.
+    if (!::IsWindowVisible(hWnd) || ::IsIconic(::GetAncestor(hWnd, GA_ROOT))) {
+        m_pickFrame.Hide();
         return;
     }
-    CPickFrame::Draw(dc, CRect(dc.m_ptOrigin, CRect(dc.m_rcWindow).Size()));
+    m_pickFrame.ShowOver(CVisibleBounds::Of(hWnd));
 }
 
-void CCaptureDlg::ErasePickFrame(HWND hWnd) {
-    // Waiting for a window that no longer answers would freeze Quillet with it: ask it first, briefly. One
-    // that does not answer is only marked for repainting, and a copy then takes it as it stands.
-    DWORD_PTR dwIgnored = 0;
-    if (::SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &dwIgnored) == 0) {
-        ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-        return;
-    }
-    ::InvalidateRect(hWnd, nullptr, TRUE);
-    ::UpdateWindow(hWnd);
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+void CCaptureDlg::ErasePickFrame(HWND) {
+    m_pickFrame.Hide();
 }
 
 LRESULT CCaptureDlg::OnHotKey(WPARAM wParam, LPARAM) {
@@ -391,6 +380,11 @@ void CCaptureDlg::OnSave() {
     const std::string strPath = dlg.GetPathName();
     const bool bPng = CImageFileType::Of(strPath, dlg.m_ofn.nFilterIndex) == CImageFileType::Png;
     HideToTray();
+    // The frame is no part of the window: a save during a hunt leaves it out, as F3's copy does, and the next
+    // tick shows it again.
+    if (m_bHunting) {
+        ErasePickFrame(m_hPickedWnd);
+    }
     BOOL bSaved = FALSE;
     // The window may have gone while the save dialog was open: then there is no image to write.
     if (::IsWindow(m_hPickedWnd)) {

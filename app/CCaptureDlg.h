@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CClipboardPng.h"
+#include "app/CPickFrameWnd.h"
 #include "app/CTopmostKeeper.h"
 #include "controls/CSkinButton.h"
 #include "framework/Afx.h"
@@ -99,6 +100,7 @@ protected:
     HWND m_hPickedWnd = nullptr;
     BOOL m_bHunting = FALSE;
     CTopmostKeeper m_topmostKeeper;
+    CPickFrameWnd m_pickFrame;
     CDpiLayout m_dpiLayout;
     CClipboardPng m_clipboardPng;
 };

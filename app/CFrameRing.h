@@ -1,17 +1,18 @@
-// CFrameRing: tells whether an image still shows the pick frame. The frame is a black pen three pixels wide
-// on the window's outline, clipped to the window: its outer half falls outside and is cut away, so what shows
-// is a black band along each edge, two pixels deep. It is erased by having the window's program repaint it,
-// and that repaint can reach the screen later than the erase returns; a copy taken before then would keep it.
+// CFrameRing: tells whether an image still shows the pick frame, a black band along each edge of the window
+// (see CPickFrameShape). Where the screen is one surface (Wine), a copy of the window holds whatever lies
+// over it; once the frame's window is hidden, the strip it covered comes back when the window's program
+// repaints it, which can be later than the hiding returns: a copy taken before then would keep the frame.
 // Pure arithmetic on pixels, so that it is tested natively.
 #pragma once
 
 #include <cstdint>
 
+#include "app/CPickFrameShape.h"
+
 class CFrameRing {
 public:
-    // The pen the frame is drawn with, and how deep the band of it is that shows inside the window.
-    static constexpr int s_nPenWidth = 3;
-    static constexpr int s_nThickness = s_nPenWidth - s_nPenWidth / 2;
+    // How deep the frame's band is.
+    static constexpr int s_nThickness = CPickFrameShape::s_nThickness;
 
     CFrameRing(int nWidth, int nHeight);
 

@@ -1,5 +1,5 @@
-// The pick frame as Quillet draws it, into memory DCs: where its pixels fall, for a top-level window and for
-// a child reached through its parent's DC; that the frame check sees it; and the copy's reading and
+// The pick frame's window, made in this process: where it lies and what of it shows, that it follows the
+// window and never activates; that the frame check sees its band on a copy; and the copy's reading and
 // comparing of pixels band by band.
 #include <gtest/gtest.h>
 
@@ -9,10 +9,12 @@
 
 #include "app/CBitmapRows.h"
 #include "app/CFrameRing.h"
-#include "app/CPickFrame.h"
+#include "app/CPickFrameWnd.h"
 #include "app/CSettledCopy.h"
+#include "E2e.h"
 #include "framework/CBitmap.h"
 #include "framework/CDC.h"
+#include "framework/CGdiObject.h"
 #include "framework/CScopedSelect.h"
 
 namespace {
@@ -62,53 +64,111 @@ private:
     uint32_t* m_bits = nullptr;
 };
 
-struct FrameCase {
-    const char* name;
-    int w, h;
-    RECT rc; // the window's rectangle in the DC
-};
-
-class PickFrame : public testing::TestWithParam<FrameCase> {};
-
-// A 3-pixel pen centred on the outline covers one pixel outside it and two inside: inside the window, a band
-// two pixels deep along each edge is black; outside, nothing changes.
-TEST_P(PickFrame, BlackensTwoPixelsInsideTheWindowAndNothingOutside) {
-    const FrameCase& c = GetParam();
-    Canvas canvas(c.w, c.h);
-    CPickFrame::Draw(canvas.Dc(), c.rc);
-    for (int y = 0; y < c.h; ++y) {
-        for (int x = 0; x < c.w; ++x) {
-            const POINT pt{x, y};
-            const bool inside = ::PtInRect(&c.rc, pt) != FALSE;
-            const int depth =
-                std::min({x - c.rc.left, c.rc.right - 1 - x, y - c.rc.top, c.rc.bottom - 1 - y});
-            const uint32_t expected = inside && depth < 2 ? 0u : kFill;
-            ASSERT_EQ(canvas.At(x, y), expected) << x << "," << y;
-        }
-    }
-    const std::vector<uint32_t> window = canvas.Part(c.rc);
-    EXPECT_TRUE(CFrameRing::IsFramed(window.data(), c.rc.right - c.rc.left, c.rc.bottom - c.rc.top));
+// How deep (x, y) lies inside rc: 0 on its outer row or column, negative outside.
+int Depth(const RECT& rc, int x, int y) {
+    return std::min({x - rc.left, rc.right - 1 - x, y - rc.top, rc.bottom - 1 - y});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PickFrame,
-                         testing::Values(FrameCase{"TopLevelWindow", 60, 40, {0, 0, 60, 40}},
-                                         FrameCase{"ChildInItsParentsDC", 60, 40, {10, 8, 41, 30}},
-                                         FrameCase{"ChildAtTheParentsCorner", 60, 40, {0, 0, 20, 12}},
-                                         FrameCase{"ThinChild", 30, 30, {5, 5, 8, 25}}),
+// Pumps this thread's messages for a moment, as the dialog's loop would.
+void Pump() {
+    MSG msg;
+    for (int i = 0; i < 10; ++i) {
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::DispatchMessageA(&msg);
+        }
+        ::Sleep(10);
+    }
+}
+
+struct FrameCase {
+    const char* name;
+    RECT rc; // the picture rectangle, screen coordinates
+};
+
+class PickFrameWindow : public testing::TestWithParam<FrameCase> {};
+
+// The frame's window lies on the rectangle; its region is the band three pixels deep inside the rectangle's
+// edges, and nothing of the interior: a window too narrow or too low for an interior is band all over.
+TEST_P(PickFrameWindow, CoversTheBandThreePixelsDeepAndNothingInside) {
+    const RECT& rc = GetParam().rc;
+    CPickFrameWnd frame;
+    frame.ShowOver(rc);
+    ASSERT_NE(frame.m_hWnd, nullptr);
+    EXPECT_TRUE(frame.IsWindowVisible());
+    const RECT rcFrame = e2e::WindowRect(frame);
+    EXPECT_TRUE(::EqualRect(&rcFrame, &rc));
+    CGdiObject<HRGN> region(::CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(::GetWindowRgn(frame, region), ERROR);
+    for (int y = rc.top - 2; y < rc.bottom + 2; ++y) {
+        for (int x = rc.left - 2; x < rc.right + 2; ++x) {
+            const int depth = Depth(rc, x, y);
+            const bool band = depth >= 0 && depth < 3;
+            ASSERT_EQ(::PtInRegion(region, x - rc.left, y - rc.top) != FALSE, band) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PickFrameWindow,
+                         testing::Values(FrameCase{"Window", {200, 150, 500, 380}},
+                                         FrameCase{"OnePixelInside", {40, 40, 47, 47}},
+                                         FrameCase{"NarrowerThanTwoBands", {40, 40, 46, 120}},
+                                         FrameCase{"LowerThanTwoBands", {40, 40, 120, 45}},
+                                         FrameCase{"OnePixel", {40, 40, 41, 41}},
+                                         FrameCase{"PartlyOffTheScreen", {-30, -20, 100, 90}}),
                          [](const testing::TestParamInfo<FrameCase>& info) {
                              return std::string(info.param.name);
                          });
 
-TEST(PickFrameDc, LeavesTheDcAsItWas) {
-    Canvas canvas(20, 20);
-    const HGDIOBJ pen = ::GetCurrentObject(canvas.Dc(), OBJ_PEN);
-    const HGDIOBJ brush = ::GetCurrentObject(canvas.Dc(), OBJ_BRUSH);
-    CPickFrame::Draw(canvas.Dc(), RECT{5, 5, 15, 15});
-    EXPECT_EQ(::GetCurrentObject(canvas.Dc(), OBJ_PEN), pen);
-    EXPECT_EQ(::GetCurrentObject(canvas.Dc(), OBJ_BRUSH), brush);
-    // No clipping left behind: a pixel outside the frame's window can be drawn.
-    ::SetPixel(canvas.Dc(), 1, 1, RGB(0, 0, 255));
-    EXPECT_EQ(canvas.At(1, 1), 0x0000FFu);
+// It follows the window from place to place and size to size, always topmost and never active, and hides
+// when asked to or when there is nothing to frame.
+TEST(PickFrameWindowLife, FollowsHidesAndNeverActivates) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "PickFrameTestActive";
+    ::RegisterClassA(&wc);
+    HWND hActive = ::CreateWindowExA(0, wc.lpszClassName, "active", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600,
+                                     400, 200, 150, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(hActive, nullptr);
+    ::SetForegroundWindow(hActive);
+    Pump();
+    const HWND hForeground = ::GetForegroundWindow();
+
+    CPickFrameWnd frame;
+    for (const RECT& rc : {RECT{100, 100, 300, 200}, RECT{120, 90, 420, 260}, RECT{10, 10, 30, 30}}) {
+        frame.ShowOver(rc);
+        Pump();
+        const RECT rcFrame = e2e::WindowRect(frame);
+        EXPECT_TRUE(::EqualRect(&rcFrame, &rc)) << rc.left;
+        EXPECT_TRUE(frame.IsWindowVisible());
+        EXPECT_NE(frame.GetExStyle() & WS_EX_TOPMOST, 0u);
+        CGdiObject<HRGN> region(::CreateRectRgn(0, 0, 0, 0));
+        ASSERT_NE(::GetWindowRgn(frame, region), ERROR);
+        EXPECT_TRUE(::PtInRegion(region, rc.right - rc.left - 1, rc.bottom - rc.top - 1)) << "the far corner";
+        EXPECT_FALSE(::PtInRegion(region, 3, 3)) << "the interior";
+        EXPECT_EQ(::GetForegroundWindow(), hForeground);
+        EXPECT_NE(::GetActiveWindow(), frame.m_hWnd);
+        EXPECT_NE(::GetFocus(), frame.m_hWnd);
+    }
+    frame.Hide();
+    EXPECT_FALSE(frame.IsWindowVisible());
+    frame.ShowOver(RECT{100, 100, 300, 200});
+    EXPECT_TRUE(frame.IsWindowVisible());
+    frame.ShowOver(RECT{0, 0, 0, 0});
+    EXPECT_FALSE(frame.IsWindowVisible()) << "nothing to frame";
+    EXPECT_EQ(::GetForegroundWindow(), hForeground);
+    ::DestroyWindow(hActive);
+}
+
+// The band as the frame's window lays it over a window, drawn here independently into the canvas.
+void DrawBand(const Canvas& canvas, const RECT& rc) {
+    for (int y = rc.top; y < rc.bottom; ++y) {
+        for (int x = rc.left; x < rc.right; ++x) {
+            if (Depth(rc, x, y) < 3) {
+                ::SetPixel(canvas.Dc(), x, y, RGB(0, 0, 0));
+            }
+        }
+    }
 }
 
 // A bitmap like the one a copy makes, of the canvas.
@@ -127,7 +187,7 @@ CBitmap CopyOf(const Canvas& canvas) {
 CBitmap CopyLike(int w, int h, bool framed) {
     Canvas canvas(w, h);
     if (framed) {
-        CPickFrame::Draw(canvas.Dc(), RECT{0, 0, w, h});
+        DrawBand(canvas, RECT{0, 0, w, h});
     }
     return CopyOf(canvas);
 }
@@ -143,9 +203,9 @@ TEST(SettledCopy, SeesTheFrameOnACopy) {
         RECT rc;
         int framed;
     };
-    // What the repaint may not have reached yet, and a window's own one-pixel border.
-    for (const Band& b : {Band{{0, 198, 300, 200}, 1}, Band{{298, 0, 300, 200}, 1}, Band{{0, 0, 2, 200}, 1},
-                          Band{{0, 0, 300, 1}, 0}, Band{{299, 0, 300, 200}, 0}}) {
+    // What the repaint may not have reached yet, and a window's own one- or two-pixel border.
+    for (const Band& b : {Band{{0, 197, 300, 200}, 1}, Band{{297, 0, 300, 200}, 1}, Band{{0, 0, 3, 200}, 1},
+                          Band{{0, 0, 300, 1}, 0}, Band{{299, 0, 300, 200}, 0}, Band{{0, 0, 300, 2}, 0}}) {
         Canvas canvas(300, 200);
         ::FillRect(canvas.Dc(), &b.rc, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
         EXPECT_EQ(CSettledCopy::ShowsFrame(CopyOf(canvas)), b.framed) << b.rc.left << "," << b.rc.top;

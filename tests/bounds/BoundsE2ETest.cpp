@@ -22,13 +22,6 @@ using namespace savetest;
 
 namespace {
 
-bool Framed(const RECT& rc) {
-    return BlackEdgePixels(rc) >= EdgePixelCount(rc) * 9 / 10;
-}
-bool Clean(const RECT& rc) {
-    return BlackEdgePixels(rc) == 0;
-}
-
 // The pixels of image outside rc grown by grow on every side, rc given relative to the image.
 std::vector<DWORD> Outside(const Image& image, RECT rc, int grow) {
     ::InflateRect(&rc, grow, grow);

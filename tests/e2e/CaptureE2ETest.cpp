@@ -29,13 +29,6 @@ const SolidTarget kTargets[] = {
     {"TargetC", {520, 170, 760, 330}, "4040C0"},
 };
 
-bool Framed(const RECT& rc) {
-    return BlackEdgePixels(rc) >= EdgePixelCount(rc) * 9 / 10;
-}
-bool Clean(const RECT& rc) {
-    return BlackEdgePixels(rc) == 0;
-}
-
 class CaptureE2E : public QuilletTest<kTargets, std::size(kTargets)> {
 protected:
     void StartHunt(int id = IDC_CAPTURE) { ASSERT_TRUE(m_app->StartHunt(id)); }
@@ -287,8 +280,8 @@ TEST_F(CaptureE2E, ALatePainterIsCopiedWithoutTheFrame) {
 }
 
 // Windows whose programs stop answering are framed, left, copied and left at Exit without Quillet waiting.
-// Each is picked only once: its frame stays while its program hangs, since nothing repaints it. The second
-// lies where the dialog never covers it, so that only Quillet's erase marks it for repainting.
+// Each is picked only once: where the screen is one surface, the strip the frame covered stays black while
+// the program hangs, since nothing repaints it. The second lies where the dialog never covers it.
 TEST_F(CaptureE2E, HungTargetsLeaveQuilletResponsive) {
     std::vector<std::unique_ptr<Process>> hungProcesses;
     const SolidTarget hung[] = {{"Hung1", {60, 400, 260, 520}, "C0C040"},
@@ -304,7 +297,7 @@ TEST_F(CaptureE2E, HungTargetsLeaveQuilletResponsive) {
             return ::SendMessageTimeoutA(hHung[i], WM_NULL, 0, 0, SMTO_NORMAL, 200, &ignored) == 0;
         }));
         // The desktop can still mark it for repainting after its one paint (measured under load, about one
-        // run in ten): it keeps that paint on the screen, and what is marked from here on is Quillet's doing.
+        // run in ten): it keeps that paint on the screen.
         ::ValidateRect(hHung[i], nullptr);
     }
     const RECT rcHung1 = WindowRect(hHung[0]);
@@ -329,14 +322,12 @@ TEST_F(CaptureE2E, HungTargetsLeaveQuilletResponsive) {
         EXPECT_TRUE(WaitFor([&] { return Visible() == shown; }));
     }
 
-    // Exit during a hunt erases the frame of the window picked last, a hung one: as it cannot repaint now,
-    // it is marked for repainting, and the frame goes once its program answers again.
+    // Exit during a hunt takes the frame off the window picked last, a hung one, without waiting for it: the
+    // strip the frame covered is that window's to repaint, which it does once its program answers again.
     HoverAndTick(rcHung2);
     ASSERT_TRUE(WaitFor([&] { return Framed(rcHung2); }));
-    ASSERT_FALSE(::GetUpdateRect(hHung[1], nullptr, FALSE));
     ::PostMessageA(m_hDlg, WM_CLOSE, 0, 0);
     EXPECT_TRUE(m_app->Proc().WaitExit(5000));
-    EXPECT_TRUE(::GetUpdateRect(hHung[1], nullptr, FALSE));
     HANDLE hWake = ::CreateEventA(nullptr, TRUE, FALSE, HangWakeEvent(hungProcesses[1]->Id()).c_str());
     ASSERT_NE(hWake, nullptr);
     ::SetEvent(hWake);

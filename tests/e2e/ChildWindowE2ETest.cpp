@@ -11,13 +11,6 @@ using namespace e2e;
 
 namespace {
 
-bool Framed(const RECT& rc) {
-    return BlackEdgePixels(rc) >= EdgePixelCount(rc) * 9 / 10;
-}
-bool Clean(const RECT& rc) {
-    return BlackEdgePixels(rc) == 0;
-}
-
 // Whether two grabs of rcArea are the same everywhere outside rcSkip (screen coordinates).
 bool SameOutside(const Image& a, const Image& b, const RECT& rcArea, const RECT& rcSkip) {
     if (a.width != b.width || a.height != b.height) {

@@ -187,6 +187,14 @@ int EdgePixelCount(const RECT& rc) {
     return 2 * 2 * w + 2 * 2 * (h - 4);
 }
 
+bool Framed(const RECT& rc) {
+    return BlackEdgePixels(rc) >= EdgePixelCount(rc) * 9 / 10;
+}
+
+bool Clean(const RECT& rc) {
+    return BlackEdgePixels(rc) == 0;
+}
+
 const DWORD QuilletApp::kDialogBackground = 0xA0B4DC;
 
 QuilletApp::QuilletApp(const std::string& exePath) : m_process("\"" + exePath + "\"") {

@@ -83,8 +83,8 @@ constexpr UINT WM_APP_HANG = WM_APP + 1;
 inline std::string HangWakeEvent(DWORD pid) {
     return "Quillet.E2E.Wake." + std::to_string(pid);
 }
-// Posted to a one-colour target window: it repaints itself from then on, every 700 ms, counting the
-// repaints in its title.
+// Posted to a one-colour target window: it repaints itself from then on, every wParam ms (700 when 0),
+// counting the repaints in its title.
 constexpr UINT WM_APP_TICK = WM_APP + 2;
 
 // The popup menu process pid shows, or null.
@@ -98,8 +98,10 @@ void ConfirmSaveDialog(HWND hSave, const std::string& path);
 struct SolidTarget {
     const char* title;
     RECT rc;
-    const char* color;          // RRGGBB
-    const char* mode = "solid"; // or "late": painted only 200 ms after each WM_PAINT
+    const char* color; // RRGGBB
+    // or "late": painted only 200 ms after each WM_PAINT; "topmost"; "layered": drawn with
+    // UpdateLayeredWindow
+    const char* mode = "solid";
 };
 // Starts t and waits for its window (null on timeout); the process joins processes.
 HWND StartSolidTarget(const SolidTarget& t, std::vector<std::unique_ptr<Process>>& processes);
@@ -141,6 +143,10 @@ void ClearClipboard();
 // How many pixels on the outer two rows/columns of rc (screen coordinates) are black.
 int BlackEdgePixels(const RECT& rc);
 int EdgePixelCount(const RECT& rc);
+// Whether the screen shows the pick frame on rc's edges (nine in ten of those pixels black), and whether it
+// shows none of it (none black).
+bool Framed(const RECT& rc);
+bool Clean(const RECT& rc);
 
 // The notification area of the Wine desktop: where the first icon is, and the shell's answers.
 POINT TrayIconPoint();

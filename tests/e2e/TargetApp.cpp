@@ -1,11 +1,14 @@
 // Target windows for the end-to-end tests, in a process of their own:
 //   e2e_target solid TITLE X Y W H RRGGBB     a borderless top-level window of one colour with a marker
 //   e2e_target late TITLE X Y W H RRGGBB      the same, painted 200 ms after each WM_PAINT (and not before)
+//   e2e_target topmost TITLE X Y W H RRGGBB   the same as solid, topmost
+//   e2e_target layered TITLE X Y W H RRGGBB   the same picture given whole to UpdateLayeredWindow: never
+//                                             painted, and black in a copy of its window DC
 //   e2e_target parent TITLE X Y W H           a captioned window with two buttons and an edit field
 // Each window counts the key-downs of F3 and of F4 it receives in its title ("TITLE F3=n F4=m", each part
 // once its key came). WM_APP_HANG (posted) makes the process stop pumping messages until its wake event is
-// set; WM_APP_TICK (posted) makes a solid window repaint itself every 700 ms and count the repaints in its title
-// ("P=n").
+// set; WM_APP_TICK (posted) makes a solid window repaint itself every wParam ms (700 when 0) and count the
+// repaints in its title ("P=n").
 #include <windows.h>
 
 #include <cstdio>
@@ -16,7 +19,7 @@
 
 namespace {
 
-enum class Mode { Solid, Late, Parent };
+enum class Mode { Solid, Late, Parent, Layered };
 
 constexpr UINT_PTR kLatePaintTimer = 1;
 constexpr UINT kLatePaintMs = 200;
@@ -55,6 +58,43 @@ void PaintSolid(HWND hWnd, HDC hdc) {
     ::FillRect(hdc, &marker, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     marker.right = marker.left + 4;
     ::FillRect(hdc, &marker, static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH)));
+}
+
+// The solid picture, opaque, given to the system as the layered window's whole image.
+bool ShowLayered(HWND hWnd, int w, int h) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    HBITMAP hDib = ::CreateDIBSection(hScreen, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    bool shown = false;
+    if (hDib != nullptr) {
+        HGDIOBJ hOld = ::SelectObject(hMem, hDib);
+        PaintSolid(hWnd, hMem);
+        ::GdiFlush();
+        auto* pixels = static_cast<DWORD*>(pBits);
+        for (size_t i = 0; i < static_cast<size_t>(w) * static_cast<size_t>(h); ++i) {
+            pixels[i] |= 0xFF000000u; // GDI leaves the alpha byte 0: fully transparent
+        }
+        RECT rc{};
+        ::GetWindowRect(hWnd, &rc);
+        POINT ptDst{rc.left, rc.top};
+        POINT ptSrc{0, 0};
+        SIZE size{w, h};
+        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        shown =
+            ::UpdateLayeredWindow(hWnd, hScreen, &ptDst, &size, hMem, &ptSrc, 0, &blend, ULW_ALPHA) != FALSE;
+        ::SelectObject(hMem, hOld);
+        ::DeleteObject(hDib);
+    }
+    ::DeleteDC(hMem);
+    ::ReleaseDC(nullptr, hScreen);
+    return shown;
 }
 
 void OnPaint(HWND hWnd) {
@@ -105,7 +145,7 @@ LRESULT CALLBACK TargetProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         }
         break;
     case e2e::WM_APP_TICK:
-        ::SetTimer(hWnd, kRepaintTimer, kRepaintMs, nullptr);
+        ::SetTimer(hWnd, kRepaintTimer, wParam != 0 ? static_cast<UINT>(wParam) : kRepaintMs, nullptr);
         return 0;
     case e2e::WM_APP_HANG: {
         HANDLE hWake =
@@ -130,7 +170,7 @@ LRESULT CALLBACK TargetProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 
 int main(int argc, char** argv) {
     if (argc < 7) {
-        std::fprintf(stderr, "usage: e2e_target solid|late|parent TITLE X Y W H [RRGGBB]\n");
+        std::fprintf(stderr, "usage: e2e_target solid|late|topmost|layered|parent TITLE X Y W H [RRGGBB]\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -146,12 +186,22 @@ int main(int argc, char** argv) {
     ::RegisterClassA(&wc);
 
     HWND hWnd = nullptr;
-    if ((mode == "solid" || mode == "late") && argc >= 8) {
-        g_mode = mode == "late" ? Mode::Late : Mode::Solid;
+    if ((mode == "solid" || mode == "late" || mode == "topmost" || mode == "layered") && argc >= 8) {
+        g_mode = mode == "late" ? Mode::Late : mode == "layered" ? Mode::Layered : Mode::Solid;
         const unsigned long rgb = std::strtoul(argv[7], nullptr, 16);
         g_color = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-        hWnd = ::CreateWindowExA(WS_EX_TOOLWINDOW, wc.lpszClassName, g_title.c_str(), WS_POPUP | WS_VISIBLE,
-                                 x, y, w, h, nullptr, nullptr, wc.hInstance, nullptr);
+        const DWORD dwExStyle = WS_EX_TOOLWINDOW | (mode == "topmost" ? WS_EX_TOPMOST : 0) |
+                                (mode == "layered" ? WS_EX_LAYERED : 0);
+        // A layered window is shown once it has its picture.
+        const DWORD dwStyle = WS_POPUP | (g_mode == Mode::Layered ? 0 : WS_VISIBLE);
+        hWnd = ::CreateWindowExA(dwExStyle, wc.lpszClassName, g_title.c_str(), dwStyle, x, y, w, h, nullptr,
+                                 nullptr, wc.hInstance, nullptr);
+        if (hWnd != nullptr && g_mode == Mode::Layered) {
+            if (!ShowLayered(hWnd, w, h)) {
+                return 3;
+            }
+            ::ShowWindow(hWnd, SW_SHOW);
+        }
     } else if (mode == "parent") {
         g_mode = Mode::Parent;
         hWnd = ::CreateWindowExA(0, wc.lpszClassName, g_title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,

@@ -59,38 +59,39 @@ TEST_P(FrameRing, Table) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameRing,
     testing::Values(
-        // What the 3-pixel pen leaves inside a window: two rows and columns deep.
-        RingCase{"TwoPixelBlackRing", 40, 30, 2, kAll, kBlack, kWhite, true},
+        // The frame's band: three rows and columns deep.
         RingCase{"ThreePixelBlackRing", 40, 30, 3, kAll, kBlack, kWhite, true},
+        RingCase{"FourPixelBlackRing", 40, 30, 4, kAll, kBlack, kWhite, true},
         RingCase{"NoRing", 40, 30, 0, kAll, kBlack, kRed, false},
         RingCase{"OnePixelBlackBorder", 40, 30, 1, kAll, kBlack, kWhite, false},
+        RingCase{"TwoPixelBlackBorder", 40, 30, 2, kAll, kBlack, kWhite, false},
         // A raised classic edge: black only on the outer line of the bottom and the right.
         RingCase{"OnePixelBlackBottomAndRight", 40, 30, 1, kBottom | kRight, kBlack, kWhite, false},
         // What is left of the frame where the repaint has not reached yet.
-        RingCase{"OnlyTheBottomBandLeft", 40, 30, 2, kBottom, kBlack, kWhite, true},
-        RingCase{"OnlyTheLeftBandLeft", 40, 30, 2, kLeft, kBlack, kWhite, true},
-        RingCase{"NearBlackIsNotBlack", 40, 30, 2, kAll, 0x010101, kWhite, false},
+        RingCase{"OnlyTheBottomBandLeft", 40, 30, 3, kBottom, kBlack, kWhite, true},
+        RingCase{"OnlyTheLeftBandLeft", 40, 30, 3, kLeft, kBlack, kWhite, true},
+        RingCase{"NearBlackIsNotBlack", 40, 30, 3, kAll, 0x010101, kWhite, false},
         RingCase{"AllBlack", 40, 30, 0, kAll, kWhite, kBlack, true},
-        RingCase{"TinyAllRing", 3, 2, 2, kAll, kBlack, kWhite, true},
+        RingCase{"TinyAllRing", 5, 4, 3, kAll, kBlack, kWhite, true},
         RingCase{"OnePixelImageBlack", 1, 1, 1, kAll, kBlack, kWhite, true},
         RingCase{"OnePixelImageWhite", 1, 1, 1, kAll, kWhite, kWhite, false},
-        RingCase{"AlphaByteIgnored", 40, 30, 2, kAll, 0xFF000000u, kWhite, true}),
+        RingCase{"AlphaByteIgnored", 40, 30, 3, kAll, 0xFF000000u, kWhite, true}),
     [](const testing::TestParamInfo<RingCase>& info) { return std::string(info.param.name); });
 
 TEST(FrameRingEdges, NineInTenOfOneEdgeMustBeBlack) {
-    // 20 x 10 with only the top band black: 2 x 20 = 40 pixels; the left and right bands (2 x 10 each)
-    // hold 4 of them, under nine in ten.
-    std::vector<uint32_t> img = Image(20, 10, 2, kTop, kBlack, kWhite);
-    for (int x = 0; x < 4; ++x) {
-        img[x] = kWhite; // 36 of 40 black: nine in ten exactly
+    // 20 x 10 with only the top band black: 3 x 20 = 60 pixels; the left and right bands (3 x 10 each)
+    // hold 9 of them, under nine in ten.
+    std::vector<uint32_t> img = Image(20, 10, 3, kTop, kBlack, kWhite);
+    for (int x = 0; x < 6; ++x) {
+        img[x] = kWhite; // 54 of 60 black: nine in ten exactly
     }
     EXPECT_TRUE(CFrameRing::IsFramed(img.data(), 20, 10));
-    img[4] = kWhite; // 35 of 40: under
+    img[6] = kWhite; // 53 of 60: under
     EXPECT_FALSE(CFrameRing::IsFramed(img.data(), 20, 10));
 }
 
 TEST(FrameRingEdges, RowsMayComeInAnyOrderAndOutOfRangeRowsAreIgnored) {
-    const std::vector<uint32_t> framed = Image(30, 20, 2, kRight, kBlack, kWhite);
+    const std::vector<uint32_t> framed = Image(30, 20, 3, kRight, kBlack, kWhite);
     const std::vector<uint32_t> clean = Image(30, 20, 0, kAll, kBlack, kWhite);
     for (const auto* img : {&framed, &clean}) {
         CFrameRing ring(30, 20);

@@ -295,7 +295,9 @@ TEST_F(SaveE2E, SaveFromTheTrayWhileHiddenShowsTheDialogAfterwards) {
     ExpectBmpOf(ReadAll(path), screen);
 }
 
-TEST_F(SaveE2E, SaveDuringAHuntWritesTheFramedWindowAndTheHuntGoesOn) {
+// The frame is Quillet's own window over the target, no part of it: the file holds the target without it.
+TEST_F(SaveE2E, SaveDuringAHuntWritesTheWindowWithoutTheFrameAndTheHuntGoesOn) {
+    const Image clean = Unobscured(s_hTargets[1]);
     StartHunt();
     HoverAndTick(WindowRect(s_hTargets[1]));
     ASSERT_EQ(GrabScreen(WindowRect(s_hTargets[1])).At(0, 0), 0u) << "framed";
@@ -307,12 +309,11 @@ TEST_F(SaveE2E, SaveDuringAHuntWritesTheFramedWindowAndTheHuntGoesOn) {
     // under it), then the target picked and framed again.
     MoveLeftOf(hSave, s_hTargets[1]);
     HoverAndTick(WindowRect(s_hTargets[1]));
-    WaitForSteadyScreen(WindowRect(s_hTargets[1]));
-    const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
+    ASSERT_EQ(GrabScreen(WindowRect(s_hTargets[1])).At(0, 0), 0u) << "framed again";
     TypeAndConfirm(hSave, path);
     EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaved; }, 10000));
     EXPECT_TRUE(WaitFor([&] { return Visible(); }));
-    ExpectBmpOf(ReadAll(path), framed);
+    ExpectBmpOf(ReadAll(path), clean);
 
     HoverAndTick(WindowRect(s_hTargets[0]));
     EXPECT_EQ(GrabScreen(WindowRect(s_hTargets[0])).At(0, 0), 0u) << "the hunt goes on";
@@ -322,29 +323,26 @@ TEST_F(SaveE2E, SaveDuringAHuntWritesTheFramedWindowAndTheHuntGoesOn) {
 
 // The hunt timer ticks on while the save dialog runs; pointing at that dialog must not pick it.
 TEST_F(SaveE2E, DuringAHuntQuilletsOwnWindowsAreNotPicked) {
+    const Image clean = Unobscured(s_hTargets[1]);
     StartHunt();
     HoverAndTick(WindowRect(s_hTargets[1]));
     Command(ID_TRAY_SAVE);
     HWND hSave = WaitForSaveDialog();
     ASSERT_NE(hSave, nullptr);
-    // The centred save dialog may have covered part of the target, whose program then repainted that part
-    // without the frame: what the save must write is the target as it now stands, out of the dialog's way,
-    // once the hunt's ticks have framed it again.
+    // The centred save dialog may cover part of the target: the save writes the target out of its way.
     MoveLeftOf(hSave, s_hTargets[1]);
     HoverAndTick(WindowRect(s_hTargets[1]));
-    WaitForSteadyScreen(WindowRect(s_hTargets[1]));
-    const Image framed = GrabScreen(WindowRect(s_hTargets[1]));
     HoverAndTick(WindowRect(::GetDlgItem(hSave, IDC_FILE_NAME)));
     HoverAndTick(WindowRect(hSave));
     const std::string path = m_folder.File("own.bmp");
     TypeAndConfirm(hSave, path);
     ASSERT_TRUE(WaitFor([&] { return Hint() == kHintSaved || Hint() == kHintSaveFailed; }, 10000));
     EXPECT_EQ(Hint(), kHintSaved);
-    ExpectBmpOf(ReadAll(path), framed);
+    ExpectBmpOf(ReadAll(path), clean);
     HoverAndTick(WindowRect(s_hTargets[1]));
     PressKey(VK_F3);
     EXPECT_TRUE(WaitFor([&] { return Hint() == kHintCopied; }));
-    EXPECT_EQ(ReadClipboardBitmap().width, framed.width);
+    EXPECT_EQ(ReadClipboardBitmap().width, clean.width);
 }
 
 TEST_F(SaveE2E, ChildWindowOfAnotherProgramSavesItsOwnPixels) {
