@@ -77,6 +77,8 @@ protected:
 
     BOOL IsPickable(HWND hWnd);
     static BOOL IsOwnProcessWindow(HWND hWnd);
+    // The frame is a window of Quillet's own over hWnd (see CPickFrameWnd): nothing is drawn into hWnd, and
+    // erasing it hides that window; the window under it repaints what it covered on its own.
     void ErasePickFrame(HWND hWnd);
     void DrawPickFrame(HWND hWnd);
     BOOL CopyPickedToClipboard(HWND hWnd);

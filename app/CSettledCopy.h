@@ -1,8 +1,7 @@
-// CSettledCopy: copies another program's window as the screen shows it once the changes just asked of that
-// window have reached the screen. They reach it after the calls that ask for them have returned: a frame
-// erased by having the program repaint the window, or a part that our dialog (or the save dialog) covered
-// until a moment ago, shows when that program next gets to it. A copy taken before then would keep the frame
-// or show our own dialog.
+// CSettledCopy: copies another program's window as the screen shows it once the changes just made over that
+// window have reached the screen. Where the screen is one surface (Wine), a strip that the pick frame's window
+// or our dialog (or the save dialog) covered until a moment ago shows the window again only when its program
+// next gets to repaint it. A copy taken before then would keep the frame or show our own dialog.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +10,7 @@
 
 class CSettledCopy {
 public:
-    // After the pick frame was erased: the first copy free of the frame, taken at once when the window's
+    // After the pick frame was hidden: the first copy free of the frame, taken at once when the window's
     // edges show none. A window that keeps showing it longer than a second (its own edges are black), or
     // whose program does not answer (nothing will repaint it), is taken as it stands. FALSE when no copy can
     // be made.

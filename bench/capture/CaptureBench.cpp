@@ -1,11 +1,14 @@
-// The copy at F3: the real Quillet.exe, from the F3 key to its bitmap on the clipboard, against a bare
-// erase and copy of the same 1000 x 700 window done here (the three repaint calls of the erase, one BitBlt
-// from the window DC, the clipboard), in turns in the same run. The window belongs to a second process, as
-// a picked window does: this program started again with --target. Each Quillet round picks the window anew,
-// so that F3 always has a frame to erase. Run on demand, with a desktop of at least 1024 x 768:
-//   capture_bench [QUILLET_EXE [ROUNDS]]   (default: the Quillet.exe beside it, 15 rounds)
+// The copy at F3: the real Quillet.exe, from the F3 key to its bitmap on the clipboard, against the bare copy
+// of the same 1000 x 700 window done here (one BitBlt from the window DC, the clipboard; no frame to take
+// away), and against a baseline Quillet.exe when one is given, in turns in the same run. The window belongs
+// to a second process, as a picked window does: this program started again with --target. Each Quillet round
+// picks the window anew, so that F3 always has a frame to take away. The two Quillets cannot run at once (one
+// instance, one F3): each runs a block of rounds in turn. Run on demand, with a desktop of at least 1024 x
+// 768:
+//   capture_bench [QUILLET_EXE [ROUNDS [BASELINE_EXE]]]   (default: the Quillet.exe beside it, 15 rounds)
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -189,7 +192,7 @@ bool QuilletRound(HWND hDlg, double& seconds) {
     return WaitFor([&] { return ::IsWindowVisible(hDlg) != FALSE; });
 }
 
-// One bare round with Quillet's dialog hidden: frame the target, then erase, copy and hand to the clipboard.
+// One bare round with Quillet's dialog out of the way: copy the target and hand it to the clipboard.
 bool BareRound(HWND hDlg, HWND hTarget, double& seconds) {
     ::PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(kHide, BN_CLICKED), 0);
     if (!WaitFor([&] { return !::IsWindowVisible(hDlg); })) {
@@ -198,25 +201,9 @@ bool BareRound(HWND hDlg, HWND hTarget, double& seconds) {
     ::Sleep(200);
     const int w = kTarget.right - kTarget.left;
     const int h = kTarget.bottom - kTarget.top;
-    HDC hWindow = ::GetWindowDC(hTarget);
-    HPEN hPen = ::CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
-    HGDIOBJ hOldPen = ::SelectObject(hWindow, hPen);
-    HGDIOBJ hOldBrush = ::SelectObject(hWindow, ::GetStockObject(NULL_BRUSH));
-    ::Rectangle(hWindow, 0, 0, w, h);
-    ::SelectObject(hWindow, hOldBrush);
-    ::SelectObject(hWindow, hOldPen);
-    ::DeleteObject(hPen);
-    ::ReleaseDC(hTarget, hWindow);
-    if (!WaitFor([] { return FramedOnScreen(kTarget); }, 3000)) {
-        return false;
-    }
-    ::Sleep(100);
 
     const LARGE_INTEGER start = bench::Now();
-    ::InvalidateRect(hTarget, nullptr, TRUE);
-    ::UpdateWindow(hTarget);
-    ::RedrawWindow(hTarget, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    hWindow = ::GetWindowDC(hTarget);
+    HDC hWindow = ::GetWindowDC(hTarget);
     HDC hMem = ::CreateCompatibleDC(hWindow);
     HBITMAP hBitmap = ::CreateCompatibleBitmap(hWindow, w, h);
     HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
@@ -237,6 +224,33 @@ bool BareRound(HWND hDlg, HWND hTarget, double& seconds) {
     return taken;
 }
 
+// A Quillet.exe run for a block of rounds, each followed by a bare round; false when one did not complete.
+bool RunBlock(const std::string& exe, HWND hTarget, int rounds, std::vector<double>& quilletTimes,
+              std::vector<double>& bareTimes) {
+    Program app;
+    HWND hDlg = nullptr;
+    if (!app.Start("\"" + exe + "\"") ||
+        !WaitFor([&] { return (hDlg = FindWindowOf(app.pi.dwProcessId, "#32770", "Quillet")) != nullptr; },
+                 30000)) {
+        std::fprintf(stderr, "cannot start %s\n", exe.c_str());
+        return false;
+    }
+    ::Sleep(1000);
+    for (int r = 0; r < rounds; ++r) {
+        double q = 0;
+        double b = 0;
+        if (!QuilletRound(hDlg, q) || !BareRound(hDlg, hTarget, b)) {
+            std::fprintf(stderr, "a round with %s did not complete\n", exe.c_str());
+            return false;
+        }
+        quilletTimes.push_back(q);
+        bareTimes.push_back(b);
+    }
+    ::PostMessageA(hDlg, WM_CLOSE, 0, 0);
+    ::WaitForSingleObject(app.pi.hProcess, 5000);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -244,47 +258,48 @@ int main(int argc, char** argv) {
         return RunTarget();
     }
     const std::string quillet = argc > 1 ? argv[1] : bench::BesideMe("Quillet.exe");
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 15;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+    const std::string baseline = argc > 3 ? argv[3] : "";
 
     char self[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
     Program target;
-    Program app;
     HWND hTarget = nullptr;
-    HWND hDlg = nullptr;
     if (!target.Start("\"" + std::string(self) + "\" --target") ||
         !WaitFor(
             [&] {
                 return (hTarget = FindWindowOf(target.pi.dwProcessId, kTargetClass, "Target")) != nullptr;
             },
-            30000) ||
-        !app.Start("\"" + quillet + "\"") ||
-        !WaitFor([&] { return (hDlg = FindWindowOf(app.pi.dwProcessId, "#32770", "Quillet")) != nullptr; },
-                 30000)) {
-        std::fprintf(stderr, "cannot start the target window or %s\n", quillet.c_str());
+            30000)) {
+        std::fprintf(stderr, "cannot start the target window\n");
         return 1;
     }
     ::Sleep(1000);
 
+    // Blocks of five rounds in turns, so that both programs meet the same moments of the machine's load.
+    constexpr int kBlock = 5;
     std::vector<double> quilletTimes;
+    std::vector<double> baselineTimes;
     std::vector<double> bareTimes;
-    for (int r = 0; r < rounds; ++r) {
-        double q = 0;
-        double b = 0;
-        if (!QuilletRound(hDlg, q) || !BareRound(hDlg, hTarget, b)) {
-            std::fprintf(stderr, "round %d did not complete\n", r);
+    for (int done = 0; done < rounds; done += kBlock) {
+        const int n = std::min(kBlock, rounds - done);
+        if (!RunBlock(quillet, hTarget, n, quilletTimes, bareTimes) ||
+            (!baseline.empty() && !RunBlock(baseline, hTarget, n, baselineTimes, bareTimes))) {
             return 1;
         }
-        quilletTimes.push_back(q);
-        bareTimes.push_back(b);
     }
-    ::PostMessageA(hDlg, WM_CLOSE, 0, 0);
-    ::WaitForSingleObject(app.pi.hProcess, 5000);
     const double q = bench::Median(quilletTimes);
     const double b = bench::Median(bareTimes);
     std::printf("medians of %d rounds, %ld x %ld window\n", rounds, kTarget.right - kTarget.left,
                 kTarget.bottom - kTarget.top);
-    std::printf("F3 to clipboard: Quillet %.1f ms, bare erase and copy %.1f ms, ratio %.2f (goal <= 1.10)\n",
-                q * 1000, b * 1000, q / b);
+    std::printf("F3 to clipboard: Quillet %.1f ms, bare copy %.1f ms, ratio %.2f\n", q * 1000, b * 1000,
+                q / b);
+    if (!baseline.empty()) {
+        const double base = bench::Median(baselineTimes);
+        std::printf(
+            "baseline %.1f ms (ratio to the bare copy %.2f); Quillet against the baseline: %.2f (goal <= "
+            "1.00)\n",
+            base * 1000, base / b, q / base);
+    }
     return 0;
 }

@@ -65,7 +65,7 @@ struct Kind {
     const char* mode; // of a one-colour target; null for the button of a captioned window
 };
 
-class PickFrameE2E : public ::testing::TestWithParam<Kind> {
+class PickFrameE2E : public ::testing::Test {
 protected:
     void SetUp() override { MoveCursor(300, 700); }
     void TearDown() override {
@@ -107,7 +107,10 @@ protected:
     std::unique_ptr<QuilletApp> m_app;
 };
 
-TEST_P(PickFrameE2E, ShowsOnTheWindowsEdgeAndNeverInTheCopy) {
+class PickFrameOnKind : public PickFrameE2E, public ::testing::WithParamInterface<Kind> {};
+class PickFrameOnRepainting : public PickFrameE2E, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(PickFrameOnKind, ShowsOnTheWindowsEdgeAndNeverInTheCopy) {
     HWND hTarget = StartTarget(GetParam());
     ASSERT_NE(hTarget, nullptr);
     const RECT rc = WindowRect(hTarget);
@@ -138,7 +141,7 @@ TEST_P(PickFrameE2E, ShowsOnTheWindowsEdgeAndNeverInTheCopy) {
     EXPECT_TRUE(Same(ReadClipboardBitmap(), before)) << "the copy is the window as it was, without the frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PickFrameE2E,
+INSTANTIATE_TEST_SUITE_P(Kinds, PickFrameOnKind,
                          ::testing::Values(Kind{"TopLevel", "solid"}, Kind{"Child", nullptr},
                                            Kind{"Layered", "layered"}, Kind{"Topmost", "topmost"}),
                          [](const ::testing::TestParamInfo<Kind>& info) {
@@ -146,10 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PickFrameE2E,
                          });
 
 // A window that repaints itself every 100 ms, plain and topmost: the frame shows in nearly every look at it.
-TEST_P(PickFrameE2E, StaysOnAWindowThatRepaintsItselfEvery100Ms) {
-    if (GetParam().mode == nullptr || std::string(GetParam().mode) == "layered") {
-        GTEST_SKIP() << "only windows that paint";
-    }
+TEST_P(PickFrameOnRepainting, StaysInNearlyEveryLook) {
     HWND hTarget = StartTarget(GetParam());
     ASSERT_NE(hTarget, nullptr);
     const RECT rc = WindowRect(hTarget);
@@ -172,13 +172,16 @@ TEST_P(PickFrameE2E, StaysOnAWindowThatRepaintsItselfEvery100Ms) {
     EXPECT_TRUE(Same(ReadClipboardBitmap(), before));
 }
 
+INSTANTIATE_TEST_SUITE_P(Every100Ms, PickFrameOnRepainting,
+                         ::testing::Values(Kind{"Plain", "solid"}, Kind{"Topmost", "topmost"}),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The window moves during the hunt: the frame goes with it. The pointer then rests on the band itself: the
 // window under it stays the picked one, and the frame's window never takes the focus.
-TEST_P(PickFrameE2E, FollowsTheWindowIsNeverPickedAndNeverTakesTheFocus) {
-    if (GetParam().mode == nullptr || std::string(GetParam().mode) != "solid") {
-        GTEST_SKIP() << "one kind is enough";
-    }
-    HWND hTarget = StartTarget(GetParam());
+TEST_F(PickFrameE2E, FollowsTheWindowIsNeverPickedAndNeverTakesTheFocus) {
+    HWND hTarget = StartTarget({"Moving", "solid"});
     ASSERT_NE(hTarget, nullptr);
     const Image before = GrabScreen(WindowRect(hTarget));
     StartQuillet();
