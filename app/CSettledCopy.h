@@ -1,7 +1,7 @@
 // CSettledCopy: copies another program's window as the screen shows it once the changes just made over that
-// window have reached the screen. Where the screen is one surface (Wine), a strip that the pick frame's window
-// or our dialog (or the save dialog) covered until a moment ago shows the window again only when its program
-// next gets to repaint it. A copy taken before then would keep the frame or show our own dialog.
+// window have reached the screen. Where the screen is one surface (Wine), a strip that the pick frame's
+// window or our dialog (or the save dialog) covered until a moment ago shows the window again only when its
+// program next gets to repaint it. A copy taken before then would keep the frame or show our own dialog.
 #pragma once
 
 #include <windows.h>
