@@ -380,8 +380,8 @@ void CCaptureDlg::OnSave() {
     const std::string strPath = dlg.GetPathName();
     const bool bPng = CImageFileType::Of(strPath, dlg.m_ofn.nFilterIndex) == CImageFileType::Png;
     HideToTray();
-    // The frame is no part of the window: a save during a hunt leaves it out, as F3's copy does, and the next
-    // tick shows it again.
+    // The frame is no part of the window: a save during a hunt leaves it out, as F3's copy does. It shows
+    // again at the next tick that finds the pointer over the window.
     if (m_bHunting) {
         ErasePickFrame(m_hPickedWnd);
     }
