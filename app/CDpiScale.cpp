@@ -29,6 +29,7 @@ uint32_t CDpiScale::DrawingDpi(const Report& report) {
         // The window's own figure when the system gives one: a program can run at another system scale
         // than ours when the user changed it without signing out.
         return report.nWindowDpi != 0 ? report.nWindowDpi : report.nSystemDpi;
+    case Awareness::GdiScaled:
     case Awareness::PerMonitor:
         return report.nMonitorDpi;
     case Awareness::Unknown:

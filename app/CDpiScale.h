@@ -13,6 +13,8 @@ public:
     enum class Awareness {
         Unknown,    // the system cannot tell (before Windows 8.1): nothing is scaled
         Unaware,    // draws at 96 dots per inch wherever it is
+        GdiScaled,  // unaware, but the system has GDI draw it at the monitor's scale (Windows 10 1809 and
+                    // later)
         System,     // draws at the dots per inch of the session's start, on every monitor
         PerMonitor, // draws at each monitor's own scale: what the screen shows is what it drew
     };

@@ -12,7 +12,11 @@ constexpr int kSystemAware = 1;
 constexpr int kPerMonitorAware = 2;
 constexpr int kEffectiveDpi = 0;
 
+// DPI_AWARENESS_CONTEXT_UNAWARE_GDISCALED, compared through AreDpiAwarenessContextsEqual only.
+const HANDLE kGdiScaledContext = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-5));
+
 using GetWindowDpiAwarenessContextFn = HANDLE(WINAPI*)(HWND);
+using AreDpiAwarenessContextsEqualFn = BOOL(WINAPI*)(HANDLE, HANDLE);
 using GetAwarenessFromDpiAwarenessContextFn = int(WINAPI*)(HANDLE);
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
@@ -21,6 +25,7 @@ using GetProcessDpiAwarenessFn = HRESULT(WINAPI*)(HANDLE, int*);
 struct Functions {
     GetWindowDpiAwarenessContextFn pfnWindowContext;
     GetAwarenessFromDpiAwarenessContextFn pfnAwareness;
+    AreDpiAwarenessContextsEqualFn pfnContextsEqual;
     GetDpiForWindowFn pfnWindowDpi;
     GetDpiForMonitorFn pfnMonitorDpi;
     GetProcessDpiAwarenessFn pfnProcessAwareness;
@@ -33,6 +38,7 @@ Functions LoadFunctions() {
         CSystemLibrary::Function<GetWindowDpiAwarenessContextFn>(hUser, "GetWindowDpiAwarenessContext"),
         CSystemLibrary::Function<GetAwarenessFromDpiAwarenessContextFn>(
             hUser, "GetAwarenessFromDpiAwarenessContext"),
+        CSystemLibrary::Function<AreDpiAwarenessContextsEqualFn>(hUser, "AreDpiAwarenessContextsEqual"),
         CSystemLibrary::Function<GetDpiForWindowFn>(hUser, "GetDpiForWindow"),
         CSystemLibrary::Function<GetDpiForMonitorFn>(hShcore, "GetDpiForMonitor"),
         CSystemLibrary::Function<GetProcessDpiAwarenessFn>(hShcore, "GetProcessDpiAwareness"),
@@ -89,7 +95,12 @@ CDpiScale::Report CWindowDpi::Query(HWND hWnd) {
         report.nMonitorDpi = nDpiY;
     }
     if (s_fn.pfnWindowContext != nullptr && s_fn.pfnAwareness != nullptr) {
-        report.awareness = FromSystem(s_fn.pfnAwareness(s_fn.pfnWindowContext(hWnd)));
+        HANDLE hContext = s_fn.pfnWindowContext(hWnd);
+        report.awareness = FromSystem(s_fn.pfnAwareness(hContext));
+        // Reported as unaware, but not stretched by the compositor (the "System (Enhanced)" setting).
+        if (s_fn.pfnContextsEqual != nullptr && s_fn.pfnContextsEqual(hContext, kGdiScaledContext)) {
+            report.awareness = CDpiScale::Awareness::GdiScaled;
+        }
     } else if (s_fn.pfnProcessAwareness != nullptr) {
         report.awareness = FromSystem(ProcessAwareness(s_fn, hWnd));
     }

@@ -49,6 +49,8 @@ const Case kCases[] = {
     {"SystemAwareWithoutTheWindowsFigure", {A::System, 0, 120, 96}, {0, 0, 480, 360}, {0, 0, 600, 450}},
     // A window that started at 150 % stays there after the session's scale became 100 %.
     {"SystemAwareOfAnEarlierSessionScale", {A::System, 144, 96, 144}, {0, 0, 400, 300}, {0, 0, 400, 300}},
+    // An unaware program that the system has GDI draw at the monitor's scale has the screen's pixels too.
+    {"GdiScaledAt150", {A::GdiScaled, 96, 96, 144}, {0, 0, 900, 600}, {0, 0, 900, 600}},
     // A per-monitor aware program draws what the screen shows, at any scale.
     {"PerMonitorAt150", {A::PerMonitor, 144, 96, 144}, {12, 0, 912, 600}, {12, 0, 912, 600}},
     {"PerMonitorAt100OnA150Session", {A::PerMonitor, 96, 144, 96}, {0, 0, 640, 480}, {0, 0, 640, 480}},
