@@ -26,6 +26,8 @@ public:
     // True when every pixel was added and at most the allowance of them are not black. A picture of no
     // pixels (or one that could not be read, see the callers) is neither black nor clearly not.
     bool IsNearlyBlack() const { return m_nPixels > 0 && m_nSeen == m_nPixels && !IsClearlyNotBlack(); }
+    // The pixels added so far that are not black.
+    uint64_t NotBlack() const { return m_nNotBlack; }
 
     // Whether a picture should come from the screen rather than from the window: the window's copy is
     // nearly black while the screen, in the same rectangle, is not.

@@ -2,25 +2,18 @@
 
 #include <dwmapi.h> // for its constants only: the function is looked up at run time
 
+#include "app/CSystemLibrary.h"
+
 namespace {
 
 using GetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
 
-GetWindowAttributeFn LoadGetWindowAttribute() {
-    // Kept loaded for the rest of the run: the function is asked on every pick.
-    HMODULE hDwm = ::LoadLibraryExA("dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (hDwm == nullptr && ::GetLastError() == ERROR_INVALID_PARAMETER) {
-        hDwm = ::LoadLibraryA("dwmapi.dll"); // a system without the search flags
-    }
-    return hDwm != nullptr ? reinterpret_cast<GetWindowAttributeFn>(
-                                 reinterpret_cast<void*>(::GetProcAddress(hDwm, "DwmGetWindowAttribute")))
-                           : nullptr;
-}
-
 } // namespace
 
 CPictureRect::FrameReport CDwmFrameBounds::Query(HWND hWnd) {
-    static const GetWindowAttributeFn s_pfnGet = LoadGetWindowAttribute();
+    // Looked up once: the function is asked on every pick.
+    static const auto s_pfnGet = CSystemLibrary::Function<GetWindowAttributeFn>(
+        CSystemLibrary::Load("dwmapi.dll"), "DwmGetWindowAttribute");
     CPictureRect::FrameReport report{s_pfnGet != nullptr, E_NOTIMPL, {0, 0, 0, 0}};
     if (s_pfnGet != nullptr) {
         RECT rc{};

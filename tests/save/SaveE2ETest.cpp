@@ -242,6 +242,20 @@ TEST_F(SaveE2E, PickedWindowClosedShowsTheMessage) {
     ExpectNoImageMessage();
 }
 
+// A window minimised since F3 has no picture the user can see: the save fails and writes no file, neither
+// of the window nor of whatever the screen shows where it was.
+TEST_F(SaveE2E, PickedWindowMinimisedSinceTheCopyFailsAndWritesNothing) {
+    std::vector<std::unique_ptr<Process>> processes;
+    HWND hTarget = StartSolidTarget({"SaveMinimised", {790, 320, 990, 420}, "00FF00"}, processes);
+    ASSERT_NE(hTarget, nullptr);
+    PickAndCopy(hTarget);
+    ::ShowWindow(hTarget, SW_MINIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return ::IsIconic(hTarget) != FALSE; }));
+    EXPECT_EQ(SaveAs(m_folder.File("minimised.bmp")), kHintSaveFailed);
+    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+    EXPECT_TRUE(m_folder.Names().empty());
+}
+
 TEST_F(SaveE2E, CancelChangesNothing) {
     PickAndCopy(s_hTargets[0]);
     Command(IDC_SAVE);
