@@ -1,5 +1,7 @@
 #include "app/CCaptureDlg.h"
 
+#include <utility>
+
 #include "app/CAboutDlg.h"
 #include "app/CBmpFileWriter.h"
 #include "app/CButtonSkin.h"
@@ -287,22 +289,22 @@ BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
     if (!CSettledCopy::CopyWithoutFrame(pWnd->m_hWnd, bitmap)) {
         return FALSE;
     }
+    // The PNG's pixels are copied while the bitmap is still ours: then the bitmap and the PNG go onto the
+    // clipboard in one opening, which clipboard histories and managers see as one entry.
+    CBitmap pixels = CClipboardPng::CopyPixels(bitmap);
     // The dialog, not the picked window, owns the clipboard: the owner is the one asked to render the PNG.
     if (!OpenClipboardPatiently(m_hWnd)) {
         return FALSE;
     }
+    // Emptying it tells the previous owner, this dialog too, that its data has gone (WM_DESTROYCLIPBOARD).
     ::EmptyClipboard();
     // From here on the bitmap belongs to the clipboard; if it refuses the bitmap, ours is deleted.
     const bool taken = ::SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != nullptr;
-    ::CloseClipboard();
     if (taken) {
         bitmap.Detach();
-        // The PNG beside it, once programs can have the bitmap: the copy it keeps does not delay that.
-        if (OpenClipboardPatiently(m_hWnd)) {
-            m_clipboardPng.Offer(m_hWnd);
-            ::CloseClipboard();
-        }
+        m_clipboardPng.Offer(std::move(pixels));
     }
+    ::CloseClipboard();
     return taken;
 }
 
