@@ -17,6 +17,7 @@ COLORREF DialogBackground() {
 const char* const CAboutDlg::kMailTarget = "mailto:linmo@quillet.cn";
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
 END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT, nullptr) {}
@@ -40,5 +41,15 @@ BOOL CAboutDlg::OnInitDialog() {
         m_picAnimation.SetBackground(DialogBackground());
         m_picAnimation.Play();
     }
+    m_dpiLayout.Capture(m_hWnd);
     return TRUE;
+}
+
+LRESULT CAboutDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+    const int nDpi = HIWORD(wParam);
+    m_dpiLayout.Apply(nDpi, *reinterpret_cast<const RECT*>(lParam));
+    m_btnOK.SetDpi(nDpi);
+    m_lnkMail.FollowFont();
+    m_picAnimation.FitToPicture();
+    return 0;
 }

@@ -369,6 +369,12 @@ void CGifPicture::Clear() {
     m_crBackground = kWhite;
 }
 
+void CGifPicture::FitToPicture() {
+    if (m_bCanvasReady && m_hWnd != nullptr) {
+        SetWindowPos(nullptr, 0, 0, m_sizeCanvas.cx, m_sizeCanvas.cy, SWP_NOMOVE | SWP_NOZORDER);
+    }
+}
+
 void CGifPicture::OnPaint() {
     CPaintDC dc(this);
     std::lock_guard<std::mutex> lock(m_canvasLock);
