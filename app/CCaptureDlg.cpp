@@ -387,7 +387,12 @@ void CCaptureDlg::OnSave() {
     // No OFN_FILEMUSTEXIST: a save dialog with it refuses the name of a file that does not exist yet.
     CFileDialog dlg(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kSaveFilter);
     dlg.m_ofn.lpstrTitle = "保存为位图";
-    if (dlg.DoModal() == IDCANCEL) {
+    const INT_PTR nChoice = dlg.DoModal();
+    if (nChoice != IDOK) {
+        // Without the system's save dialog there is nowhere to save to: a failed save, said as such.
+        if (nChoice == -1) {
+            m_stcHint.SetWindowText(kHintSaveFailed);
+        }
         return;
     }
     const std::string strPath = dlg.GetPathName();

@@ -282,45 +282,22 @@ TEST_F(ClipboardPngE2E, ThePixelsKeptForThePngAreFreed) {
     EXPECT_EQ(SteadyGdiObjects(), before);
 }
 
-// Wine's own setting that keeps Quillet.exe from loading the imaging component, for as long as the object
-// lives; read when a program starts.
-class NoImagingComponentForQuillet {
-public:
-    NoImagingComponentForQuillet() {
-        m_bSet = ::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &m_hKey,
-                                   nullptr) == ERROR_SUCCESS &&
-                 ::RegSetValueExA(m_hKey, "windowscodecs", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1) ==
-                     ERROR_SUCCESS;
-    }
-    ~NoImagingComponentForQuillet() {
-        if (m_hKey != nullptr) {
-            ::RegDeleteValueA(m_hKey, "windowscodecs");
-            ::RegCloseKey(m_hKey);
-        }
-    }
-    NoImagingComponentForQuillet(const NoImagingComponentForQuillet&) = delete;
-    NoImagingComponentForQuillet& operator=(const NoImagingComponentForQuillet&) = delete;
-
-    bool Set() const { return m_bSet; }
-
-private:
-    static constexpr char kKey[] = "Software\\Wine\\AppDefaults\\Quillet.exe\\DllOverrides";
-    HKEY m_hKey = nullptr;
-    bool m_bSet = false;
-};
-
-// With the imaging component out of reach, a program asking for the PNG gets none and the bitmap pastes as
-// before; Quillet goes on capturing.
+// With the imaging component or the COM library out of reach (the one Quillet loads when a program first
+// asks for a PNG), a program asking for the PNG gets none and the bitmap pastes as before; Quillet goes on
+// capturing.
 TEST_F(ClipboardPngE2E, WithoutAnEncoderTheBitmapStillPastes) {
     TearDown();
-    const NoImagingComponentForQuillet noEncoder;
-    ASSERT_TRUE(noEncoder.Set());
-    StartQuillet();
-    for (HWND hWnd : {s_hTargets[0], s_hTargets[1]}) {
-        const Image expected = Capture(hWnd);
-        EXPECT_TRUE(Has(ClipboardFormats(), PngFormat()));
-        EXPECT_TRUE(ReadClipboardPng().empty());
-        EXPECT_TRUE(ReadClipboardBitmap().pixels == expected.pixels);
+    for (const char* pszDll : {"windowscodecs", "ole32"}) {
+        const DllMissingForQuillet missing(pszDll);
+        ASSERT_TRUE(missing.Set());
+        StartQuillet();
+        for (HWND hWnd : {s_hTargets[0], s_hTargets[1]}) {
+            const Image expected = Capture(hWnd);
+            EXPECT_TRUE(Has(ClipboardFormats(), PngFormat())) << pszDll;
+            EXPECT_TRUE(ReadClipboardPng().empty()) << pszDll;
+            EXPECT_TRUE(ReadClipboardBitmap().pixels == expected.pixels) << pszDll;
+        }
+        TearDown();
     }
 }
 
