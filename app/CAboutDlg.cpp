@@ -37,11 +37,13 @@ BOOL CAboutDlg::OnInitDialog() {
     CButtonSkin::Apply(m_btnOK);
     m_lnkMail.SetLinkTarget(kMailTarget);
     m_lnkMail.SetUnderlined(FALSE);
+    // Taken before the animation starts, so that its first frame does not wait for this to show. The
+    // animation's size is of no account here: it keeps its picture's (see OnDpiChanged).
+    m_dpiLayout.Capture(m_hWnd);
     if (m_picAnimation.LoadFromResource(MAKEINTRESOURCEA(IDR_GIF_ANIMATION), "GIF")) {
         m_picAnimation.SetBackground(DialogBackground());
         m_picAnimation.Play();
     }
-    m_dpiLayout.Capture(m_hWnd);
     return TRUE;
 }
 
