@@ -17,6 +17,7 @@ COLORREF DialogBackground() {
 const char* const CAboutDlg::kMailTarget = "mailto:linmo@quillet.cn";
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
 END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT, nullptr) {}
@@ -36,9 +37,21 @@ BOOL CAboutDlg::OnInitDialog() {
     CButtonSkin::Apply(m_btnOK);
     m_lnkMail.SetLinkTarget(kMailTarget);
     m_lnkMail.SetUnderlined(FALSE);
+    // Taken before the animation starts, so that its first frame does not wait for this to show. The
+    // animation's size is of no account here: it keeps its picture's (see OnDpiChanged).
+    m_dpiLayout.Capture(m_hWnd);
     if (m_picAnimation.LoadFromResource(MAKEINTRESOURCEA(IDR_GIF_ANIMATION), "GIF")) {
         m_picAnimation.SetBackground(DialogBackground());
         m_picAnimation.Play();
     }
     return TRUE;
+}
+
+LRESULT CAboutDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+    const int nDpi = HIWORD(wParam);
+    m_dpiLayout.Apply(nDpi, *reinterpret_cast<const RECT*>(lParam));
+    m_btnOK.SetDpi(nDpi);
+    m_lnkMail.FollowFont();
+    m_picAnimation.FitToPicture();
+    return 0;
 }

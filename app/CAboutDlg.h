@@ -6,6 +6,7 @@
 #include "controls/CLinkLabel.h"
 #include "controls/CSkinButton.h"
 #include "framework/CDialog.h"
+#include "framework/CDpiLayout.h"
 
 class CAboutDlg : public CDialog {
     DECLARE_MESSAGE_MAP()
@@ -19,8 +20,12 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // The box moved to a monitor of another scale, or the scale changed: laid out as a fresh start there,
+    // the link in its font for that scale and the animation at its new place.
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
 
     CGifPicture m_picAnimation;
     CLinkLabel m_lnkMail;
     CSkinButton m_btnOK;
+    CDpiLayout m_dpiLayout;
 };

@@ -1,5 +1,7 @@
 #include "app/CCaptureDlg.h"
 
+#include <utility>
+
 #include "app/CAboutDlg.h"
 #include "app/CBmpFileWriter.h"
 #include "app/CButtonSkin.h"
@@ -276,22 +278,22 @@ BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
     if (!CSettledCopy::CopyWithoutFrame(pWnd->m_hWnd, bitmap)) {
         return FALSE;
     }
+    // The PNG's pixels are copied while the bitmap is still ours: then the bitmap and the PNG go onto the
+    // clipboard in one opening, which clipboard histories and managers see as one entry.
+    CBitmap pixels = CClipboardPng::CopyPixels(bitmap);
     // The dialog, not the picked window, owns the clipboard: the owner is the one asked to render the PNG.
     if (!OpenClipboardPatiently(m_hWnd)) {
         return FALSE;
     }
+    // Emptying it tells the previous owner, this dialog too, that its data has gone (WM_DESTROYCLIPBOARD).
     ::EmptyClipboard();
     // From here on the bitmap belongs to the clipboard; if it refuses the bitmap, ours is deleted.
     const bool taken = ::SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != nullptr;
-    ::CloseClipboard();
     if (taken) {
         bitmap.Detach();
-        // The PNG beside it, once programs can have the bitmap: the copy it keeps does not delay that.
-        if (OpenClipboardPatiently(m_hWnd)) {
-            m_clipboardPng.Offer(m_hWnd);
-            ::CloseClipboard();
-        }
+        m_clipboardPng.Offer(std::move(pixels));
     }
+    ::CloseClipboard();
     return taken;
 }
 
@@ -374,7 +376,12 @@ void CCaptureDlg::OnSave() {
     // No OFN_FILEMUSTEXIST: a save dialog with it refuses the name of a file that does not exist yet.
     CFileDialog dlg(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kSaveFilter);
     dlg.m_ofn.lpstrTitle = "保存为位图";
-    if (dlg.DoModal() == IDCANCEL) {
+    const INT_PTR nChoice = dlg.DoModal();
+    if (nChoice != IDOK) {
+        // Without the system's save dialog there is nowhere to save to: a failed save, said as such.
+        if (nChoice == -1) {
+            m_stcHint.SetWindowText(kHintSaveFailed);
+        }
         return;
     }
     const std::string strPath = dlg.GetPathName();

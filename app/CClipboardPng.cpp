@@ -1,5 +1,7 @@
 #include "app/CClipboardPng.h"
 
+#include <utility>
+
 #include "app/CPngEncoder.h"
 #include "framework/CClientDC.h"
 #include "framework/CScopedSelect.h"
@@ -29,17 +31,15 @@ CBitmap CClipboardPng::CopyPixels(HBITMAP hBitmap) {
     return copy;
 }
 
-void CClipboardPng::Offer(HWND hOwner) {
-    m_bmpPixels.DeleteObject();
-    // Someone may have taken the clipboard since the bitmap went there: then it is theirs alone.
-    if (Format() == 0 || ::GetClipboardOwner() != hOwner) {
+void CClipboardPng::Offer(CBitmap bmpPixels) {
+    m_bmpPixels = std::move(bmpPixels);
+    if (m_bmpPixels.GetSafeHandle() == nullptr || Format() == 0) {
+        m_bmpPixels.DeleteObject();
         return;
     }
-    m_bmpPixels = CopyPixels(static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP)));
     // Announced without data, the call gives no handle back: only the error code tells a refusal.
     ::SetLastError(ERROR_SUCCESS);
-    if (m_bmpPixels.GetSafeHandle() != nullptr && ::SetClipboardData(Format(), nullptr) == nullptr &&
-        ::GetLastError() != ERROR_SUCCESS) {
+    if (::SetClipboardData(Format(), nullptr) == nullptr && ::GetLastError() != ERROR_SUCCESS) {
         m_bmpPixels.DeleteObject();
     }
 }

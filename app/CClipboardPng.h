@@ -12,11 +12,11 @@ class CClipboardPng {
 public:
     // The registered clipboard format "PNG"; 0 when it cannot be registered.
     static UINT Format();
-    // Announces the PNG on the clipboard, which the owner window hOwner has filled with a CF_BITMAP, closed
-    // (so that the bitmap never waits for this) and opened again. A copy of the bitmap's pixels is kept to
-    // render the PNG from. Nothing is announced when the clipboard has changed hands meanwhile or the copy
-    // cannot be made.
-    void Offer(HWND hOwner);
+    // Announces the PNG on the clipboard, which the caller holds open and has just given the bitmap, in the
+    // same opening, so that clipboard histories see one entry. bmpPixels, a copy of the bitmap's pixels
+    // made while the bitmap was still the caller's (CopyPixels), is kept to render the PNG from. Nothing is
+    // announced without that copy.
+    void Offer(CBitmap bmpPixels);
     // WM_RENDERFORMAT: the PNG is put on the clipboard now. When it cannot be made (no encoder, no memory),
     // the program that asked gets no PNG, and the bitmap stays on the clipboard as it was.
     void OnRenderFormat(UINT nFormat);

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "app/CAtomicFile.h"
+#include "framework/COle32.h"
 
 namespace {
 
@@ -22,13 +23,15 @@ struct ComReleaser {
 template <class T> using ComRef = std::unique_ptr<T, ComReleaser>;
 
 // COM on the calling thread while the object lives. A thread already in COM keeps its own apartment, which
-// serves the imaging component as well.
+// serves the imaging component as well. Without the COM library there is none.
 class ComApartment {
 public:
-    ComApartment() : m_hr(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ComApartment()
+        : m_hr(COle32::Get().Ready() ? COle32::Get().pfnCoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)
+                                     : CO_E_NOTINITIALIZED) {}
     ~ComApartment() {
         if (SUCCEEDED(m_hr)) {
-            ::CoUninitialize();
+            COle32::Get().pfnCoUninitialize();
         }
     }
     ComApartment(const ComApartment&) = delete;
@@ -134,8 +137,9 @@ HRESULT EncodeInto(HBITMAP hBitmap, IStream* pStream) {
         return E_INVALIDARG;
     }
     IWICImagingFactory* pFactory = nullptr;
-    HRESULT hr = ::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IWICImagingFactory, reinterpret_cast<void**>(&pFactory));
+    HRESULT hr =
+        COle32::Get().pfnCoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                          IID_IWICImagingFactory, reinterpret_cast<void**>(&pFactory));
     if (FAILED(hr)) {
         return hr;
     }
@@ -182,7 +186,7 @@ template <class Use> BOOL WithPngBytes(HBITMAP hBitmap, Use use) {
         return FALSE;
     }
     IStream* pStream = nullptr;
-    if (FAILED(::CreateStreamOnHGlobal(nullptr, TRUE, &pStream))) {
+    if (FAILED(COle32::Get().pfnCreateStreamOnHGlobal(nullptr, TRUE, &pStream))) {
         return FALSE;
     }
     const ComRef<IStream> stream(pStream);
@@ -190,7 +194,7 @@ template <class Use> BOOL WithPngBytes(HBITMAP hBitmap, Use use) {
     HGLOBAL hMem = nullptr;
     if (FAILED(EncodeInto(hBitmap, stream.get())) || FAILED(stream->Stat(&stat, STATFLAG_NONAME)) ||
         stat.cbSize.QuadPart == 0 || stat.cbSize.QuadPart > UINT32_MAX ||
-        FAILED(::GetHGlobalFromStream(stream.get(), &hMem))) {
+        FAILED(COle32::Get().pfnGetHGlobalFromStream(stream.get(), &hMem))) {
         return FALSE;
     }
     const LockedBytes bytes(hMem);

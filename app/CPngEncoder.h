@@ -1,6 +1,7 @@
 // CPngEncoder: a device-dependent bitmap as a PNG image, 24 bits per pixel and opaque, with the pixels the
 // bitmap shows. The system's own encoder does the work: the Windows Imaging Component, reached through COM
 // only, so the program does not link against its DLL and runs on with the bitmap alone where it is missing.
+// COM itself is loaded with the first PNG (COle32).
 #pragma once
 
 #include <windows.h>

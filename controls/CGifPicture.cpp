@@ -8,7 +8,9 @@
 #include "framework/AfxSystemFrame.h"
 #include "framework/CBrush.h"
 #include "framework/CClientDC.h"
+#include "framework/COle32.h"
 #include "framework/CPaintDC.h"
+#include "framework/CRuntimeDll.h"
 #include "framework/CWinApp.h"
 
 BEGIN_MESSAGE_MAP(CGifPicture, CStatic)
@@ -135,18 +137,23 @@ BOOL CGifPicture::LoadSinglePicture(HGLOBAL hGlobal, DWORD dwSize) {
 }
 
 IPicture* CGifPicture::DecodePicture(HGLOBAL hGlobal, BOOL bDeleteOnRelease, DWORD dwSize) {
+    // The picture loader is loaded with the first picture: a program without it shows none.
+    static const auto s_pfnOleLoadPicture = CRuntimeDll::Function<decltype(&::OleLoadPicture)>(
+        CRuntimeDll::Load("oleaut32.dll"), "OleLoadPicture");
+    const COle32& ole32 = COle32::Get();
     IStream* pStream = nullptr;
     // The loader counts its bytes in a LONG.
-    if (dwSize > static_cast<DWORD>(MAXLONG) ||
-        FAILED(::CreateStreamOnHGlobal(hGlobal, bDeleteOnRelease, &pStream))) {
+    if (s_pfnOleLoadPicture == nullptr || ole32.pfnCreateStreamOnHGlobal == nullptr ||
+        dwSize > static_cast<DWORD>(MAXLONG) ||
+        FAILED(ole32.pfnCreateStreamOnHGlobal(hGlobal, bDeleteOnRelease, &pStream))) {
         if (bDeleteOnRelease) {
             ::GlobalFree(hGlobal);
         }
         return nullptr;
     }
     IPicture* pPicture = nullptr;
-    if (FAILED(::OleLoadPicture(pStream, static_cast<LONG>(dwSize), FALSE, IID_IPicture,
-                                reinterpret_cast<void**>(&pPicture)))) {
+    if (FAILED(s_pfnOleLoadPicture(pStream, static_cast<LONG>(dwSize), FALSE, IID_IPicture,
+                                   reinterpret_cast<void**>(&pPicture)))) {
         pPicture = nullptr;
     }
     pStream->Release();
@@ -367,6 +374,12 @@ void CGifPicture::Clear() {
     m_bCanvasReady = FALSE;
     m_bGifData = FALSE;
     m_crBackground = kWhite;
+}
+
+void CGifPicture::FitToPicture() {
+    if (m_bCanvasReady && m_hWnd != nullptr) {
+        SetWindowPos(nullptr, 0, 0, m_sizeCanvas.cx, m_sizeCanvas.cy, SWP_NOMOVE | SWP_NOZORDER);
+    }
 }
 
 void CGifPicture::OnPaint() {

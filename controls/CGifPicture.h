@@ -45,6 +45,9 @@ public:
     void StopPlayback();
     // Stops playback and releases the pictures, the frames and the canvas.
     void Clear();
+    // Gives the control its picture's size again where a layout (a new DPI) has moved and sized it: the
+    // picture keeps its pixels, the control its new top-left corner. Nothing happens before a load.
+    void FitToPicture();
 
     void OnPaint();
     void OnDestroy();

@@ -70,6 +70,20 @@ void CLinkLabel::SetVisitedState(BOOL bVisited) {
     }
 }
 
+void CLinkLabel::FollowFont() {
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    ApplyLinkFont();
+    FitToText();
+    if (m_tipTarget.m_hWnd != nullptr) {
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        m_tipTarget.SetToolRect(this, kTargetTool, &rcClient);
+    }
+    Invalidate(TRUE);
+}
+
 void CLinkLabel::PreSubclassWindow() {
     // Without SS_NOTIFY a static control lets clicks through to its parent.
     ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(GetStyle() | SS_NOTIFY));

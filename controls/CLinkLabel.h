@@ -21,6 +21,9 @@ public:
     void SetLinkTarget(const std::string& strTarget);
     void SetUnderlined(BOOL bUnderline);
     void SetVisitedState(BOOL bVisited);
+    // The dialog has given the label a font of its own (laid out for a new DPI): the link font is made anew
+    // from it, and the label fits its text again.
+    void FollowFont();
 
     void PreSubclassWindow() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -32,25 +32,31 @@ bool CSkinButton::CutStateImages() {
     if (!bmpStrip.LoadBitmap(LOWORD(m_nBitmapID), AfxGetResourceHandle())) {
         return false;
     }
-    return CutStateImage(bmpStrip, m_bmpNormal, 0, m_nImageCount) &&
-           CutStateImage(bmpStrip, m_bmpPressed, 1, m_nImageCount) &&
-           CutStateImage(bmpStrip, m_bmpDisabled, 2, m_nImageCount) &&
-           CutStateImage(bmpStrip, m_bmpFocus, 3, m_nImageCount);
-}
-
-bool CSkinButton::CutStateImage(CBitmap& bmpStrip, CBitmap& bmpTarget, int nIndex, int nCount) {
+    // One window DC and one pair of memory DCs serve the four images: each costs the system a round trip
+    // at start-up, five buttons over.
     CClientDC dcWindow(this);
     CDC dcSource;
     CDC dcTarget;
-    dcSource.CreateCompatibleDC(&dcWindow);
-    dcTarget.CreateCompatibleDC(&dcWindow);
+    if (!dcSource.CreateCompatibleDC(&dcWindow) || !dcTarget.CreateCompatibleDC(&dcWindow)) {
+        return false;
+    }
     CScopedSelect selectStrip(dcSource, bmpStrip);
-
     BITMAP bm{};
     bmpStrip.GetBitmap(&bm);
     CRect rc;
     GetClientRect(&rc);
-    const CNineSlice slice(bm.bmWidth, bm.bmHeight, nCount, nIndex,
+    CBitmap* const targets[] = {&m_bmpNormal, &m_bmpPressed, &m_bmpDisabled, &m_bmpFocus};
+    for (int nIndex = 0; nIndex < 4; ++nIndex) {
+        if (!CutStateImage(dcWindow, dcSource, dcTarget, bm, rc, *targets[nIndex], nIndex)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CSkinButton::CutStateImage(CDC& dcWindow, CDC& dcSource, CDC& dcTarget, const BITMAP& bmStrip,
+                                const CRect& rc, CBitmap& bmpTarget, int nIndex) {
+    const CNineSlice slice(bmStrip.bmWidth, bmStrip.bmHeight, m_nImageCount, nIndex,
                            {m_nTopBorder, m_nBottomBorder, m_nLeftBorder, m_nRightBorder}, rc.Width(),
                            rc.Height());
     if (!slice.IsValid()) {

@@ -37,7 +37,10 @@ public:
 private:
     // Loads the strip of m_nBitmapID and cuts the four state images from it.
     bool CutStateImages();
-    bool CutStateImage(CBitmap& bmpStrip, CBitmap& bmpTarget, int nIndex, int nCount);
+    // Cuts image nIndex of the strip selected into dcSource (bmStrip its size) into bmpTarget, a new bitmap
+    // of the client size rc compatible with dcWindow, drawn through dcTarget.
+    bool CutStateImage(CDC& dcWindow, CDC& dcSource, CDC& dcTarget, const BITMAP& bmStrip, const CRect& rc,
+                       CBitmap& bmpTarget, int nIndex);
     void DrawStateImage(CDC* pDC, int nState);
 
     int m_bSkinLoaded = 0;

@@ -1,5 +1,7 @@
 #include "framework/CFileDialog.h"
 
+#include "framework/COle32.h"
+#include "framework/CRuntimeDll.h"
 #include "framework/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
@@ -37,9 +39,24 @@ std::string CFileDialog::FilterFromBars(const char* lpszFilter) {
 }
 
 INT_PTR CFileDialog::DoModal() {
+    // The common dialogs are loaded with the first file dialog, not with the program.
+    using GetFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEA);
+    using ExtendedErrorFn = DWORD(WINAPI*)();
+    static const HMODULE s_hDialogs = CRuntimeDll::Load("comdlg32.dll");
+    const auto pfnGetFileName = CRuntimeDll::Function<GetFileNameFn>(
+        s_hDialogs, m_bOpenFileDialog ? "GetOpenFileNameA" : "GetSaveFileNameA");
+    const auto pfnExtendedError = CRuntimeDll::Function<ExtendedErrorFn>(s_hDialogs, "CommDlgExtendedError");
+    // The dialog works through COM: without the COM library it cannot run, and Wine's ends the program
+    // inside the call instead of failing it.
+    if (pfnGetFileName == nullptr || pfnExtendedError == nullptr || !COle32::Get().Ready()) {
+        return -1;
+    }
     m_ofn.hwndOwner = GetSafeOwner(m_pParentWnd);
-    const BOOL chosen = m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
-    return chosen ? IDOK : IDCANCEL;
+    if (pfnGetFileName(&m_ofn)) {
+        return IDOK;
+    }
+    // A dialog that could not be made (the libraries it needs missing, no memory) is not a user's cancel.
+    return pfnExtendedError() == 0 ? IDCANCEL : -1;
 }
 
 std::string CFileDialog::GetPathName() const {

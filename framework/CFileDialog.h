@@ -1,6 +1,7 @@
 // CFileDialog: the system's open or save dialog, set up the way MFC's is: a default extension, an initial
 // file name, the flags, and a filter in MFC's bar-separated form ("Bitmaps|*.bmp||"). DoModal runs the
-// dialog owned by the parent, or by the main window when there is none, and gives IDOK or IDCANCEL.
+// dialog owned by the parent, or by the main window when there is none, and gives IDOK, IDCANCEL, or -1
+// when the dialog cannot be shown.
 #pragma once
 
 #include <windows.h>
@@ -19,7 +20,8 @@ public:
                          DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                          const char* lpszFilter = nullptr, CWnd* pParentWnd = nullptr);
 
-    // IDOK when the user chose a file, IDCANCEL when the dialog was cancelled or could not run.
+    // IDOK when the user chose a file, IDCANCEL when the user cancelled, -1 when the dialog could not be
+    // shown (the common dialogs' library, or one it needs, cannot be loaded, for example).
     INT_PTR DoModal() override;
     // The full path of the chosen file.
     std::string GetPathName() const;

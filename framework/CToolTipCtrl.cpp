@@ -37,6 +37,12 @@ void CToolTipCtrl::UpdateTipText(const std::string& strText, CWnd* pWnd, UINT_PT
     SendMessage(TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
+void CToolTipCtrl::SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRectTool) {
+    TOOLINFOA ti = ToolInfo(pWnd, nIDTool);
+    ti.rect = *lpRectTool;
+    SendMessage(TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
 std::string CToolTipCtrl::GetText(CWnd* pWnd, UINT_PTR nIDTool) const {
     // Older common controls ignore the size and copy at most 80 characters.
     char text[1024] = {};

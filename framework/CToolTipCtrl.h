@@ -17,6 +17,8 @@ public:
     // A tool covering lpRectTool (client coordinates of pWnd) that shows strText.
     BOOL AddTool(CWnd* pWnd, const std::string& strText, LPCRECT lpRectTool, UINT_PTR nIDTool);
     void UpdateTipText(const std::string& strText, CWnd* pWnd, UINT_PTR nIDTool);
+    // Tool nIDTool of pWnd covers lpRectTool (client coordinates of pWnd) from now on.
+    void SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRectTool);
     // The text of tool nIDTool of pWnd.
     std::string GetText(CWnd* pWnd, UINT_PTR nIDTool) const;
     void RelayEvent(LPMSG lpMsg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg)); }

@@ -1,13 +1,18 @@
-// Start-up of Quillet.exe against a bare dialog program, in turns in the same run: the time from process
-// creation to a visible dialog on the screen (its background drawn), and the memory the process holds a
-// moment after that. Run on demand:
-//   startup_bench [QUILLET_EXE [BARE_EXE [ROUNDS]]]   (default: the programs beside it, 9 rounds)
+// Start-up of Quillet.exe as shipped against the smallest programs that do what its start must do, in turns
+// in the same run: a bare dialog with the same manifest, and a stand-in that also adds a notification-area
+// icon, takes F3 and stays on top. Each is timed from its process's creation until its dialog is on the
+// screen, drawn, and waiting for the user (the process's first wait for input); its memory is read a moment
+// later. Run on demand:
+//   startup_bench [QUILLET_EXE [ROUNDS]]
+// (default: the shipped exe, ..\user\Quillet.exe as scripts/run makes it, else the Quillet.exe beside this
+// program; 9 rounds. The bare dialog and the stand-in are the programs beside it.)
 #include <windows.h>
 
 #include <psapi.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,23 +67,27 @@ bool RunOnce(const std::string& exe, Sample& sample) {
     }
     Found f{pi.dwProcessId, nullptr};
     const COLORREF desktop = ::GetSysColor(COLOR_DESKTOP);
-    bool shown = false;
-    for (int i = 0; i < 20000 && !shown; ++i) {
+    bool idle = false;
+    bool ready = false;
+    for (int i = 0; i < 20000 && !ready; ++i) {
+        // Once it has waited for input, a process counts as having done so for good.
+        idle = idle || ::WaitForInputIdle(pi.hProcess, 0) == 0;
         if (f.hWnd == nullptr) {
             ::EnumWindows(FindVisibleDialog, reinterpret_cast<LPARAM>(&f));
         }
-        shown = f.hWnd != nullptr && ClientPixel(f.hWnd) != desktop;
-        if (!shown) {
+        ready = idle && f.hWnd != nullptr && ClientPixel(f.hWnd) != desktop;
+        if (!ready) {
             ::Sleep(1);
         }
     }
     sample.seconds = bench::Seconds(start, bench::Now());
     ::Sleep(1000); // let start-up work that follows the first paint settle
-    PROCESS_MEMORY_COUNTERS_EX pmc{};
+    PROCESS_MEMORY_COUNTERS pmc{};
     pmc.cb = sizeof pmc;
-    ::GetProcessMemoryInfo(pi.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof pmc);
+    ::GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof pmc);
     sample.workingSetMiB = static_cast<double>(pmc.WorkingSetSize) / (1024.0 * 1024.0);
-    sample.privateMiB = static_cast<double>(pmc.PrivateUsage) / (1024.0 * 1024.0);
+    // The commit charge, the process's private memory (Wine leaves PrivateUsage at 0).
+    sample.privateMiB = static_cast<double>(pmc.PagefileUsage) / (1024.0 * 1024.0);
     if (f.hWnd != nullptr) {
         ::PostMessageA(f.hWnd, WM_COMMAND, IDCANCEL, 0);
     }
@@ -88,36 +97,64 @@ bool RunOnce(const std::string& exe, Sample& sample) {
     }
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
-    return shown;
+    return ready;
+}
+
+struct Program {
+    const char* name;
+    std::string exe;
+    std::vector<double> seconds, workingSet, privateBytes;
+};
+
+std::string ShippedQuillet() {
+    const std::string shipped = bench::BesideMe("..\\user\\Quillet.exe");
+    return ::GetFileAttributesA(shipped.c_str()) != INVALID_FILE_ATTRIBUTES ? shipped
+                                                                            : bench::BesideMe("Quillet.exe");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string quillet = argc > 1 ? argv[1] : bench::BesideMe("Quillet.exe");
-    const std::string bare = argc > 2 ? argv[2] : bench::BesideMe("bare_dialog.exe");
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 9;
-    std::vector<double> qTime, bTime, qSet, bSet, qPriv, bPriv;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
+    Program programs[] = {{"bare dialog", bench::BesideMe("bare_dialog.exe"), {}, {}, {}},
+                          {"tray stand-in", bench::BesideMe("tray_standin.exe"), {}, {}, {}},
+                          {"Quillet", argc > 1 ? argv[1] : ShippedQuillet(), {}, {}, {}}};
+    const int count = static_cast<int>(std::size(programs));
+    std::printf("Quillet: %s\n", programs[2].exe.c_str());
     for (int r = 0; r < rounds; ++r) {
-        Sample q, b;
-        if (!RunOnce(bare, b) || !RunOnce(quillet, q)) {
-            std::fprintf(stderr, "round %d: a dialog did not show\n", r);
-            return 1;
+        // Each round starts with another program, so that none always follows the same one.
+        for (int i = 0; i < count; ++i) {
+            Program& p = programs[(r + i) % count];
+            Sample s;
+            if (!RunOnce(p.exe, s)) {
+                std::fprintf(stderr, "round %d: the %s did not show its dialog\n", r, p.name);
+                return 1;
+            }
+            p.seconds.push_back(s.seconds);
+            p.workingSet.push_back(s.workingSetMiB);
+            p.privateBytes.push_back(s.privateMiB);
         }
-        qTime.push_back(q.seconds);
-        bTime.push_back(b.seconds);
-        qSet.push_back(q.workingSetMiB);
-        bSet.push_back(b.workingSetMiB);
-        qPriv.push_back(q.privateMiB);
-        bPriv.push_back(b.privateMiB);
     }
-    const double qt = bench::Median(qTime), bt = bench::Median(bTime);
-    std::printf("medians of %d rounds\n", rounds);
-    std::printf("time to visible dialog: Quillet %.0f ms, bare dialog %.0f ms, ratio %.2f (goal <= 1.20)\n",
-                qt * 1000, bt * 1000, qt / bt);
-    std::printf("working set after start: Quillet %.1f MiB, bare dialog %.1f MiB, %+.1f MiB (goal <= +2.0)\n",
-                bench::Median(qSet), bench::Median(bSet), bench::Median(qSet) - bench::Median(bSet));
-    std::printf("private bytes after start: Quillet %.1f MiB, bare dialog %.1f MiB, %+.1f MiB\n",
-                bench::Median(qPriv), bench::Median(bPriv), bench::Median(qPriv) - bench::Median(bPriv));
+    std::printf("medians of %d starts each, in turns; time until the dialog is shown, drawn and waiting for "
+                "input, then memory a second later\n",
+                rounds);
+    const double bare = bench::Median(programs[0].seconds);
+    const double standIn = bench::Median(programs[1].seconds);
+    for (const Program& p : programs) {
+        std::printf("  %-14s %6.0f ms  working set %5.1f MiB  private %5.1f MiB\n", p.name,
+                    bench::Median(p.seconds) * 1000, bench::Median(p.workingSet),
+                    bench::Median(p.privateBytes));
+    }
+    const double quillet = bench::Median(programs[2].seconds);
+    std::printf("Quillet / bare dialog %.3f (goal <= 1.10); Quillet / tray stand-in %.3f (goal <= 1.03); "
+                "stand-in / bare dialog %.3f\n",
+                quillet / bare, quillet / standIn, standIn / bare);
+    std::printf(
+        "memory above the bare dialog: Quillet working set %+.1f MiB, private %+.1f MiB; stand-in working "
+        "set %+.1f MiB, private %+.1f MiB\n",
+        bench::Median(programs[2].workingSet) - bench::Median(programs[0].workingSet),
+        bench::Median(programs[2].privateBytes) - bench::Median(programs[0].privateBytes),
+        bench::Median(programs[1].workingSet) - bench::Median(programs[0].workingSet),
+        bench::Median(programs[1].privateBytes) - bench::Median(programs[0].privateBytes));
     return 0;
 }

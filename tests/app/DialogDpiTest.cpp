@@ -2,11 +2,15 @@
 // window on the suggested rectangle, every control where a fresh start at that DPI puts it, with the
 // dialog's 9-point font made for that DPI, and the skinned buttons with 9-point captions and images cut
 // to their new size. A fresh start at the DPI this runs at is checked the same way, which ties the
-// expected layout to the system's own dialog creation (run this program under scripts/at-dpi too).
+// expected layout to the system's own dialog creation (run this program under scripts/at-dpi too). The About
+// box likewise, with its mail link in a 9-point font for the new DPI and fitted to its text again, and its
+// animation at its new place in its own pixel size.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "app/CAboutDlg.h"
 #include "app/CCaptureDlg.h"
 #include "res/resource.h"
 
@@ -28,24 +32,57 @@ int NinePoints(int nDpi) {
     return -::MulDiv(9, nDpi, 72);
 }
 
-// The dialog base units of "宋体" at 9 points for nDpi: the average width of the 52 letters, rounded,
-// and the character height.
+// "宋体" at 9 points for nDpi, measured: the dialog base units (the average width of the 52 letters, rounded,
+// and the character height) or the extent of a text.
+struct NinePointSong {
+    explicit NinePointSong(int nDpi) {
+        LOGFONTA lf{};
+        lf.lfHeight = NinePoints(nDpi);
+        lf.lfCharSet = DEFAULT_CHARSET;
+        lstrcpyA(lf.lfFaceName, "宋体");
+        hFont = ::CreateFontIndirectA(&lf);
+        hdc = ::CreateCompatibleDC(nullptr);
+        hOld = ::SelectObject(hdc, hFont);
+    }
+    ~NinePointSong() {
+        ::SelectObject(hdc, hOld);
+        ::DeleteDC(hdc);
+        ::DeleteObject(hFont);
+    }
+    SIZE Extent(const char* pszText) const {
+        SIZE size{};
+        ::GetTextExtentPoint32A(hdc, pszText, lstrlenA(pszText), &size);
+        return size;
+    }
+    SIZE BaseUnits() const {
+        TEXTMETRICA tm{};
+        ::GetTextMetricsA(hdc, &tm);
+        return SIZE{(Extent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").cx / 26 + 1) / 2,
+                    tm.tmHeight};
+    }
+    HFONT hFont;
+    HDC hdc;
+    HGDIOBJ hOld;
+};
+
 SIZE BaseUnitsAt(int nDpi) {
-    LOGFONTA lf{};
-    lf.lfHeight = NinePoints(nDpi);
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lstrcpyA(lf.lfFaceName, "宋体");
-    HFONT hFont = ::CreateFontIndirectA(&lf);
-    HDC hdc = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
-    TEXTMETRICA tm{};
-    ::GetTextMetricsA(hdc, &tm);
-    SIZE all{};
-    ::GetTextExtentPoint32A(hdc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &all);
-    ::SelectObject(hdc, hOld);
-    ::DeleteDC(hdc);
-    ::DeleteObject(hFont);
-    return SIZE{(all.cx / 26 + 1) / 2, tm.tmHeight};
+    return NinePointSong(nDpi).BaseUnits();
+}
+
+// Dialog units to pixels for base units.
+int UnitsX(int nUnits, SIZE units) {
+    return ::MulDiv(nUnits, units.cx, 4);
+}
+int UnitsY(int nUnits, SIZE units) {
+    return ::MulDiv(nUnits, units.cy, 8);
+}
+
+// A control's rectangle in its dialog's client coordinates.
+RECT ControlRect(HWND hDlg, int nId) {
+    RECT rc{};
+    ::GetWindowRect(::GetDlgItem(hDlg, nId), &rc);
+    ::MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
 }
 
 int ScreenDpi() {
@@ -140,6 +177,81 @@ private:
 
     int m_nNewDpi;
 };
+
+// The About box sent WM_DPICHANGED once it is up, checked at its start and after the change.
+class AboutDpiProbe : public CAboutDlg {
+public:
+    explicit AboutDpiProbe(int nNewDpi) : m_nNewDpi(nNewDpi) {}
+
+    BOOL OnInitDialog() override {
+        const BOOL result = CAboutDlg::OnInitDialog();
+        const int nDpi = ScreenDpi();
+        {
+            SCOPED_TRACE("fresh start at " + std::to_string(nDpi));
+            ExpectLayoutAt(nDpi);
+        }
+        RECT rc{};
+        ::GetWindowRect(m_hWnd, &rc);
+        const RECT suggested{rc.left, rc.top, rc.left + ::MulDiv(rc.right - rc.left, m_nNewDpi, nDpi),
+                             rc.top + ::MulDiv(rc.bottom - rc.top, m_nNewDpi, nDpi)};
+        SendMessage(WM_DPICHANGED, MAKEWPARAM(m_nNewDpi, m_nNewDpi), reinterpret_cast<LPARAM>(&suggested));
+        {
+            SCOPED_TRACE("after WM_DPICHANGED to " + std::to_string(m_nNewDpi));
+            ExpectLayoutAt(m_nNewDpi);
+        }
+        EndDialog(IDCANCEL);
+        return result;
+    }
+
+private:
+    void ExpectLayoutAt(int nDpi) {
+        const NinePointSong song(nDpi);
+        const SIZE units = song.BaseUnits();
+        // The OK button at its template place, 72, 56, 50, 16, with a 9-point caption.
+        const RECT rcOk = ControlRect(m_hWnd, IDOK);
+        const RECT expectedOk{UnitsX(72, units), UnitsY(56, units), UnitsX(72, units) + UnitsX(50, units),
+                              UnitsY(56, units) + UnitsY(16, units)};
+        EXPECT_TRUE(::EqualRect(&rcOk, &expectedOk));
+        EXPECT_EQ(FontHeight(m_btnOK.GetCaptionFont()), NinePoints(nDpi));
+
+        // The link: the template's 127, 62, 54, 8, centred, shrunk to its text in a 9-point link font.
+        HWND hLink = ::GetDlgItem(m_hWnd, IDC_MAIL_LINK);
+        const auto hLinkFont = reinterpret_cast<HFONT>(::SendMessageA(hLink, WM_GETFONT, 0, 0));
+        EXPECT_EQ(FontHeight(hLinkFont), NinePoints(nDpi));
+        LOGFONTA lf{};
+        ::GetObjectA(hLinkFont, sizeof lf, &lf);
+        EXPECT_EQ(lf.lfUnderline, 0);
+        const SIZE text = song.Extent("写信给我");
+        const RECT rcLink = ControlRect(m_hWnd, IDC_MAIL_LINK);
+        // Shrunk by the same whole number of pixels on each side: one more than the text when the difference
+        // is odd.
+        EXPECT_GE(rcLink.right - rcLink.left, text.cx);
+        EXPECT_LE(rcLink.right - rcLink.left, text.cx + 1);
+        EXPECT_EQ(rcLink.bottom - rcLink.top, text.cy);
+        EXPECT_EQ(rcLink.top, UnitsY(62, units));
+        // Centred on the template's centre, up to the pixel that odd widths and dialog-unit rounding leave.
+        const int nCentre = UnitsX(127, units) + UnitsX(54, units) / 2;
+        EXPECT_LE(std::abs((rcLink.left + rcLink.right) / 2 - nCentre), 2)
+            << rcLink.left << ".." << rcLink.right << " around " << nCentre;
+
+        // The animation at the template's 16, 56, in its own 60 by 30 pixels.
+        const RECT rcAnimation = ControlRect(m_hWnd, IDC_ANIMATION);
+        const RECT expectedAnimation{UnitsX(16, units), UnitsY(56, units), UnitsX(16, units) + 60,
+                                     UnitsY(56, units) + 30};
+        EXPECT_TRUE(::EqualRect(&rcAnimation, &expectedAnimation))
+            << rcAnimation.left << "," << rcAnimation.top << "," << rcAnimation.right << ","
+            << rcAnimation.bottom;
+    }
+
+    int m_nNewDpi;
+};
+
+TEST(AboutDialogDpi, ChangedDpiMovesTheLinkFontAndTheAnimationWithTheLayout) {
+    for (int nNewDpi : {ScreenDpi() * 3 / 2, ScreenDpi() * 2}) {
+        AboutDpiProbe dlg(nNewDpi);
+        dlg.DoModal();
+    }
+}
 
 TEST(MainDialogDpi, ChangedDpiLaysTheDialogOutAsAFreshStartThere) {
     for (int nNewDpi : {ScreenDpi() * 3 / 2, ScreenDpi() * 2}) {

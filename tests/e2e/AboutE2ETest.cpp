@@ -280,6 +280,30 @@ TEST_F(AboutE2E, AnimationPlaysOnTheDialogColourAndStartsAgainAtItsFirstFrame) {
     }
 }
 
+// Without the picture loader, which Quillet loads with the box's first picture, the box opens without its
+// animation (the area keeps its empty frame) and the rest of it works, as does the main dialog after it.
+TEST_F(AboutE2E, WithoutThePictureLoaderTheBoxOpensWithoutItsAnimation) {
+    m_app.reset();
+    const DllMissingForQuillet missing("oleaut32");
+    ASSERT_TRUE(missing.Set());
+    m_app = std::make_unique<QuilletApp>();
+    ASSERT_TRUE(m_app->Ready());
+    m_hDlg = m_app->Dialog();
+    for (int opening = 0; opening < 2; ++opening) {
+        HWND hBox = Open();
+        ASSERT_NE(hBox, nullptr) << opening;
+        EXPECT_EQ(WindowText(::GetDlgItem(hBox, IDC_MAIL_LINK)), "写信给我");
+        for (int f : WatchFrames(hBox, 800)) {
+            EXPECT_LT(f, 0) << "a frame of the animation shows";
+        }
+        ::PostMessageA(hBox, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_TRUE(Closed(hBox)) << opening;
+    }
+    EXPECT_TRUE(m_app->Visible());
+    EXPECT_TRUE(m_app->StartHunt());
+    m_app.reset();
+}
+
 TEST_F(AboutE2E, NoThreadOfTheAnimationOutlivesTheBox) {
     const DWORD pid = m_app->Proc().Id();
     const std::set<DWORD> before = testsupport::ThreadsOf(pid);

@@ -1,7 +1,8 @@
 // The PNG that the real Quillet.exe puts on the clipboard beside the bitmap after F3: its pixels, decoded by
 // the imaging component here, are the window's; it is rendered when a program asks for it and still there
 // after Quillet has gone; the pixels Quillet keeps for it are freed once the PNG is rendered or another
-// program takes the clipboard; and without an encoder the bitmap is pasted as before.
+// program takes the clipboard; one F3 is one change of the clipboard, bitmap and PNG together; and without an
+// encoder the bitmap is pasted as before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +73,63 @@ Image ClipboardPngImage() {
     EXPECT_TRUE(png.width == 0 || png.opaque);
     return Image{png.width, png.height, png.pixels};
 }
+
+// Counts the clipboard's changes as clipboard histories and managers hear of them: WM_CLIPBOARDUPDATE, sent
+// once for each opening that changed the clipboard. (Wine's GetClipboardSequenceNumber rises at every
+// EmptyClipboard and SetClipboardData and at the close, four times for the bitmap and the PNG whether they go
+// in one opening or in two: it cannot tell them apart.)
+class ClipboardListener {
+public:
+    ClipboardListener() {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
+        wc.lpszClassName = kClass;
+        ::RegisterClassA(&wc);
+        m_hWnd =
+            ::CreateWindowExA(0, kClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+        m_bListening = m_hWnd != nullptr && ::AddClipboardFormatListener(m_hWnd);
+        s_nUpdates = 0;
+    }
+    ~ClipboardListener() {
+        if (m_bListening) {
+            ::RemoveClipboardFormatListener(m_hWnd);
+        }
+        if (m_hWnd != nullptr) {
+            ::DestroyWindow(m_hWnd);
+        }
+    }
+    ClipboardListener(const ClipboardListener&) = delete;
+    ClipboardListener& operator=(const ClipboardListener&) = delete;
+
+    bool Listening() const { return m_bListening; }
+    // The changes heard so far, once the messages have stopped coming for half a second.
+    int Updates() const {
+        for (int nQuiet = 0; nQuiet < 10; ++nQuiet) {
+            MSG msg;
+            while (::PeekMessageA(&msg, m_hWnd, 0, 0, PM_REMOVE)) {
+                ::DispatchMessageA(&msg);
+                nQuiet = 0;
+            }
+            ::Sleep(50);
+        }
+        return s_nUpdates;
+    }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_CLIPBOARDUPDATE) {
+            ++s_nUpdates;
+            return 0;
+        }
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    }
+
+    static constexpr char kClass[] = "QuilletTestClipboardListener";
+    inline static int s_nUpdates = 0;
+    HWND m_hWnd = nullptr;
+    bool m_bListening = false;
+};
 
 class ClipboardPngE2E : public QuilletTest<kTargets, std::size(kTargets)> {
 protected:
@@ -159,6 +217,18 @@ TEST_F(ClipboardPngE2E, F3PutsTheBitmapAndAPngOfTheWindowsPixels) {
     }
 }
 
+TEST_F(ClipboardPngE2E, OneF3IsOneChangeOfTheClipboard) {
+    const ClipboardListener listener;
+    ASSERT_TRUE(listener.Listening());
+    for (int nCaptures = 1; nCaptures <= 2; ++nCaptures) {
+        Capture(s_hTargets[nCaptures - 1]);
+        EXPECT_EQ(listener.Updates(), nCaptures);
+        const std::vector<UINT> formats = ClipboardFormats();
+        EXPECT_TRUE(Has(formats, CF_BITMAP));
+        EXPECT_TRUE(Has(formats, PngFormat()));
+    }
+}
+
 TEST_F(ClipboardPngE2E, ANewCaptureReplacesThePng) {
     Capture(s_hTargets[0]);
     const Image second = Capture(s_hTargets[1]);
@@ -212,45 +282,22 @@ TEST_F(ClipboardPngE2E, ThePixelsKeptForThePngAreFreed) {
     EXPECT_EQ(SteadyGdiObjects(), before);
 }
 
-// Wine's own setting that keeps Quillet.exe from loading the imaging component, for as long as the object
-// lives; read when a program starts.
-class NoImagingComponentForQuillet {
-public:
-    NoImagingComponentForQuillet() {
-        m_bSet = ::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &m_hKey,
-                                   nullptr) == ERROR_SUCCESS &&
-                 ::RegSetValueExA(m_hKey, "windowscodecs", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1) ==
-                     ERROR_SUCCESS;
-    }
-    ~NoImagingComponentForQuillet() {
-        if (m_hKey != nullptr) {
-            ::RegDeleteValueA(m_hKey, "windowscodecs");
-            ::RegCloseKey(m_hKey);
-        }
-    }
-    NoImagingComponentForQuillet(const NoImagingComponentForQuillet&) = delete;
-    NoImagingComponentForQuillet& operator=(const NoImagingComponentForQuillet&) = delete;
-
-    bool Set() const { return m_bSet; }
-
-private:
-    static constexpr char kKey[] = "Software\\Wine\\AppDefaults\\Quillet.exe\\DllOverrides";
-    HKEY m_hKey = nullptr;
-    bool m_bSet = false;
-};
-
-// With the imaging component out of reach, a program asking for the PNG gets none and the bitmap pastes as
-// before; Quillet goes on capturing.
+// With the imaging component or the COM library out of reach (the one Quillet loads when a program first
+// asks for a PNG), a program asking for the PNG gets none and the bitmap pastes as before; Quillet goes on
+// capturing.
 TEST_F(ClipboardPngE2E, WithoutAnEncoderTheBitmapStillPastes) {
     TearDown();
-    const NoImagingComponentForQuillet noEncoder;
-    ASSERT_TRUE(noEncoder.Set());
-    StartQuillet();
-    for (HWND hWnd : {s_hTargets[0], s_hTargets[1]}) {
-        const Image expected = Capture(hWnd);
-        EXPECT_TRUE(Has(ClipboardFormats(), PngFormat()));
-        EXPECT_TRUE(ReadClipboardPng().empty());
-        EXPECT_TRUE(ReadClipboardBitmap().pixels == expected.pixels);
+    for (const char* pszDll : {"windowscodecs", "ole32"}) {
+        const DllMissingForQuillet missing(pszDll);
+        ASSERT_TRUE(missing.Set());
+        StartQuillet();
+        for (HWND hWnd : {s_hTargets[0], s_hTargets[1]}) {
+            const Image expected = Capture(hWnd);
+            EXPECT_TRUE(Has(ClipboardFormats(), PngFormat())) << pszDll;
+            EXPECT_TRUE(ReadClipboardPng().empty()) << pszDll;
+            EXPECT_TRUE(ReadClipboardBitmap().pixels == expected.pixels) << pszDll;
+        }
+        TearDown();
     }
 }
 

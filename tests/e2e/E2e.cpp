@@ -351,4 +351,20 @@ bool XdoTool(const std::string& args) {
     return xdotool.Started() && xdotool.WaitExit(10000, &code) && code == 0;
 }
 
+DllMissingForQuillet::DllMissingForQuillet(const char* pszDll) : m_strDll(pszDll) {
+    static const char kKey[] = "Software\\Wine\\AppDefaults\\Quillet.exe\\DllOverrides";
+    // An empty override: neither Wine's own DLL nor a native one is loaded.
+    m_bSet =
+        ::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &m_hKey, nullptr) ==
+            ERROR_SUCCESS &&
+        ::RegSetValueExA(m_hKey, pszDll, 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1) == ERROR_SUCCESS;
+}
+
+DllMissingForQuillet::~DllMissingForQuillet() {
+    if (m_hKey != nullptr) {
+        ::RegDeleteValueA(m_hKey, m_strDll.c_str());
+        ::RegCloseKey(m_hKey);
+    }
+}
+
 } // namespace e2e

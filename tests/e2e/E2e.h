@@ -159,4 +159,21 @@ bool TrayDeleteRaw(HWND hWnd, UINT uID);
 // Runs xdotool with these arguments on the X display and waits for it: real pointer and key events.
 bool XdoTool(const std::string& args);
 
+// Wine's per-program setting that keeps Quillet.exe from loading one DLL, for as long as the object lives:
+// the DLL is then missing for every Quillet.exe started meanwhile (the setting is read at a program's start).
+class DllMissingForQuillet {
+public:
+    explicit DllMissingForQuillet(const char* pszDll);
+    ~DllMissingForQuillet();
+    DllMissingForQuillet(const DllMissingForQuillet&) = delete;
+    DllMissingForQuillet& operator=(const DllMissingForQuillet&) = delete;
+
+    bool Set() const { return m_bSet; }
+
+private:
+    std::string m_strDll;
+    HKEY m_hKey = nullptr;
+    bool m_bSet = false;
+};
+
 } // namespace e2e

@@ -417,4 +417,42 @@ TEST_F(SaveE2E, FailedPngSaveKeepsTheOldFile) {
     SaveOverAFileInUse("busy.png");
 }
 
+// Without the imaging component, which Quillet reaches with the first PNG, a PNG save fails as any failed
+// save does and leaves no file; a BMP save goes on working.
+TEST_F(SaveE2E, WithoutTheImagingComponentAPngSaveFailsAndABmpSaveWorks) {
+    TearDown();
+    const DllMissingForQuillet missing("windowscodecs");
+    ASSERT_TRUE(missing.Set());
+    StartQuillet();
+    PickAndCopy(s_hTargets[0]);
+    const Image screen = Unobscured(s_hTargets[0]);
+    EXPECT_EQ(SaveAs(m_folder.File("lost.png")), kHintSaveFailed);
+    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+    EXPECT_TRUE(m_folder.Names().empty());
+    SaveAs(m_folder.File("kept.bmp"));
+    EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaved; }, 10000));
+    EXPECT_TRUE(WaitFor([&] { return m_folder.Names() == std::set<std::string>{"kept.bmp"}; }, 10000));
+    ExpectBmpOf(ReadAll(m_folder.File("kept.bmp")), screen);
+    TearDown();
+}
+
+// Without the common dialogs, which Quillet loads with the first save dialog, or the COM library that the
+// save dialog itself needs (the PNG encoder's too), Save says at once that it failed; the capture before it
+// worked as ever.
+TEST_F(SaveE2E, WithoutTheCommonDialogsOrComSaveSaysItFailed) {
+    TearDown();
+    for (const char* pszDll : {"comdlg32", "ole32"}) {
+        const DllMissingForQuillet missing(pszDll);
+        ASSERT_TRUE(missing.Set());
+        StartQuillet();
+        PickAndCopy(s_hTargets[1]);
+        Command(IDC_SAVE);
+        EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaveFailed; })) << pszDll;
+        EXPECT_EQ(FindOwned(m_hDlg, kSaveTitle), nullptr) << pszDll;
+        EXPECT_TRUE(Visible()) << pszDll;
+        EXPECT_TRUE(m_folder.Names().empty()) << pszDll;
+        TearDown();
+    }
+}
+
 } // namespace
