@@ -19,6 +19,9 @@ namespace {
 constexpr int kBand = 3;
 constexpr char kFrameClass[] = "QuilletPickFrame";
 
+constexpr char kColourText[] = "C08040";
+constexpr DWORD kColour = 0xC08040;
+
 // Where the target windows stand: clear of the dialog, which comes back over the middle of the screen.
 constexpr RECT kPlace{40, 40, 240, 180};
 
@@ -77,7 +80,7 @@ protected:
     HWND StartTarget(const Kind& kind) {
         HWND hWnd = nullptr;
         if (kind.mode != nullptr) {
-            hWnd = StartSolidTarget({kind.name, kPlace, "C08040", kind.mode}, m_targets);
+            hWnd = StartSolidTarget({kind.name, kPlace, kColourText, kind.mode}, m_targets);
         } else {
             m_targets.push_back(std::make_unique<Process>("\"" + BinDir() + "e2e_target.exe\" parent " +
                                                           kind.name + " 40 40 300 220"));
@@ -88,6 +91,14 @@ protected:
         }
         if (hWnd != nullptr) {
             WaitFor([&] { return ::IsWindowVisible(hWnd) != FALSE; });
+            // Visible is not yet drawn: a one-colour target shows its colour first.
+            const RECT rc = WindowRect(hWnd);
+            if (kind.mode != nullptr) {
+                WaitFor([&] {
+                    return GrabScreen(RECT{rc.left + 4, rc.top + 4, rc.left + 5, rc.top + 5}).pixels[0] ==
+                           kColour;
+                });
+            }
             WaitForSteadyScreen(WindowRect(::GetAncestor(hWnd, GA_ROOT)));
         }
         return hWnd;

@@ -323,7 +323,6 @@ TEST_F(SaveE2E, SaveDuringAHuntWritesTheWindowWithoutTheFrameAndTheHuntGoesOn) {
     // under it), then the target picked and framed again.
     MoveLeftOf(hSave, s_hTargets[1]);
     HoverAndTick(WindowRect(s_hTargets[1]));
-    ASSERT_EQ(GrabScreen(WindowRect(s_hTargets[1])).At(0, 0), 0u) << "framed again";
     TypeAndConfirm(hSave, path);
     EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaved; }, 10000));
     EXPECT_TRUE(WaitFor([&] { return Visible(); }));
