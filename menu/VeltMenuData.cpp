@@ -1,6 +1,5 @@
 #include "menu/VeltMenuData.h"
 
-#include <climits>
 #include <cwchar>
 #include <vector>
 
@@ -33,12 +32,12 @@ std::string VeltMenuData::GetAnsiText() const {
     if (!m_text) {
         return {};
     }
-    // Two bytes per UTF-16 unit plus two hold every double-byte code page's output.
-    const size_t length = std::wcslen(m_text.get());
-    if (length > (INT_MAX - 2) / 2) {
+    // Asked for its size first: a UTF-16 unit takes up to two bytes in a double-byte code page, three in
+    // UTF-8.
+    const int room = ::WideCharToMultiByte(CP_ACP, 0, m_text.get(), -1, nullptr, 0, nullptr, nullptr);
+    if (room <= 0) {
         return {};
     }
-    const int room = static_cast<int>(length) * 2 + 2;
     std::string text(static_cast<size_t>(room), '\0');
     const int written =
         ::WideCharToMultiByte(CP_ACP, 0, m_text.get(), -1, text.data(), room, nullptr, nullptr);

@@ -86,9 +86,7 @@ HWND FindTopLevel(DWORD pid, const char* cls, const char* title) {
 }
 
 std::string WindowText(HWND hWnd) {
-    char buf[1024] = {};
-    const int n = ::GetWindowTextA(hWnd, buf, sizeof buf);
-    return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
+    return testsupport::WindowTextUtf8(hWnd);
 }
 
 RECT WindowRect(HWND hWnd) {
@@ -273,8 +271,9 @@ HWND FindOwnedDialog(DWORD pid, HWND hOwner, const char* title, HWND hExcept) {
 
 void ConfirmSaveDialog(HWND hSave, const std::string& path) {
     constexpr int kFileNameControl = 0x47c;
-    ::SendMessageA(::GetDlgItem(hSave, kFileNameControl), WM_SETTEXT, 0,
-                   reinterpret_cast<LPARAM>(path.c_str()));
+    const std::wstring widePath = testsupport::Wide(path);
+    ::SendMessageW(::GetDlgItem(hSave, kFileNameControl), WM_SETTEXT, 0,
+                   reinterpret_cast<LPARAM>(widePath.c_str()));
     ::PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(hSave, IDOK)));
 }
