@@ -336,6 +336,18 @@ bool TrayDeleteRaw(HWND hWnd, UINT uID) {
     return ::Shell_NotifyIconA(NIM_DELETE, &nid) != FALSE;
 }
 
+HWND VisibleTooltip() {
+    HWND hWnd = nullptr;
+    while ((hWnd = ::FindWindowExA(nullptr, hWnd, "tooltips_class32", nullptr)) != nullptr) {
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(hWnd, &pid);
+        if (::IsWindowVisible(hWnd) && pid != ::GetCurrentProcessId()) {
+            return hWnd;
+        }
+    }
+    return nullptr;
+}
+
 bool XdoTool(const std::string& args) {
     Process xdotool("/usr/bin/xdotool " + args);
     DWORD code = 1;

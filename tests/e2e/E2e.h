@@ -152,6 +152,9 @@ bool TrayHasIcon(HWND hWnd, UINT uID);
 bool TrayAddRaw(HWND hWnd, UINT uID, const char* tip = "");
 bool TrayDeleteRaw(HWND hWnd, UINT uID);
 
+// The visible tooltip of another process, or null.
+HWND VisibleTooltip();
+
 // Runs xdotool with these arguments on the X display and waits for it: real pointer and key events.
 bool XdoTool(const std::string& args);
 
