@@ -195,8 +195,7 @@ void CLinkLabel::FitToText() {
     {
         CClientDC dc(this);
         CScopedSelect selectFont(dc, m_fontLink.GetSafeHandle() ? m_fontLink.GetSafeHandle() : GetFont());
-        const std::string strText = GetWindowText();
-        ::GetTextExtentPoint32A(dc, strText.c_str(), static_cast<int>(strText.size()), &sizeText);
+        sizeText = dc.GetTextExtent(GetWindowText());
     }
     const DWORD dwStyle = GetStyle();
     if (dwStyle & SS_CENTERIMAGE) {

@@ -10,7 +10,7 @@ bool IsLeadByteOfCodePage(unsigned char c) {
     return ::IsDBCSLeadByteEx(CSystemText::CodePage(), c) != FALSE;
 }
 
-std::wstring ToWide(UINT nCodePage, std::string_view text) {
+std::wstring WideOf(UINT nCodePage, std::string_view text) {
     if (text.empty() || text.size() > INT_MAX) {
         return {};
     }
@@ -41,14 +41,18 @@ std::string FromWide(UINT nCodePage, const std::wstring& wide) {
 CSystemText::CSystemText(std::u8string_view text) {
     const std::string_view bytes(reinterpret_cast<const char*>(text.data()), text.size());
     const UINT nCodePage = CodePage();
-    m_str = nCodePage == CP_UTF8 ? std::string(bytes) : FromWide(nCodePage, ToWide(CP_UTF8, bytes));
+    m_str = nCodePage == CP_UTF8 ? std::string(bytes) : FromWide(nCodePage, WideOf(CP_UTF8, bytes));
 }
 
 std::u8string CSystemText::ToProgram(std::string_view text) {
     const UINT nCodePage = CodePage();
     const std::string utf8 =
-        nCodePage == CP_UTF8 ? std::string(text) : FromWide(CP_UTF8, ToWide(nCodePage, text));
+        nCodePage == CP_UTF8 ? std::string(text) : FromWide(CP_UTF8, WideOf(nCodePage, text));
     return std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size());
+}
+
+std::wstring CSystemText::ToWide(std::string_view text) {
+    return WideOf(CodePage(), text);
 }
 
 UINT CSystemText::CodePage() {

@@ -348,6 +348,18 @@ HWND VisibleTooltip() {
     return nullptr;
 }
 
+Image TooltipAt(POINT pt) {
+    MoveCursor(300, 700);
+    WaitFor([] { return VisibleTooltip() == nullptr; });
+    MoveCursor(pt.x, pt.y);
+    HWND hTip = nullptr;
+    if (!WaitFor([&] { return (hTip = VisibleTooltip()) != nullptr; })) {
+        return Image{};
+    }
+    ::Sleep(200); // the tooltip fades in
+    return GrabScreen(WindowRect(hTip));
+}
+
 bool XdoTool(const std::string& args) {
     Process xdotool("/usr/bin/xdotool " + args);
     DWORD code = 1;

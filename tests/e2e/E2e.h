@@ -154,6 +154,8 @@ bool TrayDeleteRaw(HWND hWnd, UINT uID);
 
 // The visible tooltip of another process, or null.
 HWND VisibleTooltip();
+// The tooltip the shell shows while the pointer rests on pt, as the screen shows it.
+Image TooltipAt(POINT pt);
 
 // Runs xdotool with these arguments on the X display and waits for it: real pointer and key events.
 bool XdoTool(const std::string& args);

@@ -4,7 +4,8 @@
 //   e2e_target parent TITLE X Y W H           a captioned window with two buttons and an edit field
 // Each window counts the key-downs of F3 and of F4 it receives in its title ("TITLE F3=n F4=m", each part
 // once its key came). WM_APP_HANG (posted) makes the process stop pumping messages until its wake event is
-// set; WM_APP_TICK (posted) makes a solid window repaint itself every 700 ms and count the repaints in its title
+// set; WM_APP_TICK (posted) makes a solid window repaint itself every 700 ms and count the repaints in its
+// title
 // ("P=n").
 #include <windows.h>
 

@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -136,11 +138,27 @@ TEST_P(Texts, OfTheMainDialogReadAsTheProgramHasThem) {
 }
 
 TEST_P(Texts, OfTheTrayTipAndPopupReadAsTheProgramHasThem) {
-    MoveCursor(TrayIconPoint().x, TrayIconPoint().y);
-    HWND hTip = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (hTip = VisibleTooltip()) != nullptr; }));
-    EXPECT_EQ(WindowText(hTip), kTrayTip);
+    // The shell's tooltip keeps its text to itself: it is compared with the one of an icon whose tip this
+    // process gives through the "W" call, in the next slot to the left.
+    HWND hOwn = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    NOTIFYICONDATAW nid{};
+    nid.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    nid.hWnd = hOwn;
+    nid.uID = 1;
+    nid.uFlags = NIF_ICON | NIF_TIP;
+    nid.hIcon = ::LoadIconA(nullptr, MAKEINTRESOURCEA(32512)); // IDI_APPLICATION
+    ::lstrcpynW(nid.szTip, Wide(kTrayTip).c_str(), static_cast<int>(std::size(nid.szTip)));
+    ASSERT_TRUE(::Shell_NotifyIconW(NIM_ADD, &nid));
+    POINT ownPoint = TrayIconPoint();
+    ownPoint.x -= 20;
+    const Image quillet = TooltipAt(TrayIconPoint());
+    const Image reference = TooltipAt(ownPoint);
+    ::Shell_NotifyIconW(NIM_DELETE, &nid);
+    ::DestroyWindow(hOwn);
     MoveCursor(300, 700);
+    ASSERT_GT(quillet.width, 0);
+    EXPECT_EQ(quillet.width, reference.width);
+    EXPECT_TRUE(quillet.pixels == reference.pixels);
 
     HWND hPopup = OpenPopup();
     ASSERT_NE(hPopup, nullptr);

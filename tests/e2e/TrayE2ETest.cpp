@@ -65,19 +65,6 @@ Outcome Observe(QuilletApp& app) {
     return o;
 }
 
-// The tooltip the shell shows while the pointer rests on pt.
-Image TooltipAt(POINT pt) {
-    MoveCursor(300, 700);
-    WaitFor([] { return VisibleTooltip() == nullptr; });
-    MoveCursor(pt.x, pt.y);
-    HWND hTip = nullptr;
-    if (!WaitFor([&] { return (hTip = VisibleTooltip()) != nullptr; })) {
-        return Image{};
-    }
-    ::Sleep(200); // the tooltip fades in
-    return GrabScreen(WindowRect(hTip));
-}
-
 class TrayE2E : public ::testing::Test {
 protected:
     void SetUp() override {
