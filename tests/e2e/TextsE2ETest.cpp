@@ -6,14 +6,14 @@
 //  - QuilletLegacy.exe is the same program with a manifest without that request, as older systems run
 //    Quillet.exe: the process has the locale's code page, and the texts go through their conversion. Each
 //    reads as an older system of that code page shows it: exactly in code page 936, as a Chinese Windows 7
-//    always showed it, '?' for what another code page lacks.
+//    always showed it, '?' for what another code page lacks (the resources' texts too: they reach the
+//    program's subclassed windows through the "A" window procedures).
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <shellapi.h>
 
-#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -92,23 +92,24 @@ protected:
         return m_nCodePage == CP_UTF8 ? text : Utf8(ShownInCodePage(m_nCodePage, Wide(text)));
     }
 
-    // Right click on the icon; the popup's window, or null.
+    // The popup as the icon's right click opens it (the shell's callback), with the pointer where no row of
+    // it will be: the popup's top-left corner, on its border. The click itself is TrayE2ETest's.
     HWND OpenPopup() {
-        const POINT pt = TrayIconPoint();
-        XdoTool("mousemove " + std::to_string(pt.x) + " " + std::to_string(pt.y) + " click 3");
+        MoveCursor(400, 200);
+        constexpr UINT kTrayNotify = WM_USER + 100;
+        ::PostMessageA(m_hDlg, kTrayNotify, IDR_TRAYMENU, WM_RBUTTONUP);
         HWND hPopup = nullptr;
         WaitFor([&] { return (hPopup = FindPopup(m_app->Proc().Id())) != nullptr; }, 15000);
         if (hPopup != nullptr) {
-            MoveCursorAnew(300, 300);
-            ::Sleep(300);
-            WaitFor([] { return VisibleTooltip() == nullptr; }, 6000);
+            WaitForSteadyScreen(WindowRect(hPopup));
         }
         return hPopup;
     }
 
     // A capture of the target, so that there is a picked window to save.
     void PickTarget() {
-        ASSERT_TRUE(m_app->StartHunt());
+        m_app->Command(IDC_CAPTURE);
+        ASSERT_TRUE(WaitFor([&] { return !m_app->Visible() && m_app->Hint() == Shown(kHintHunting); }));
         HoverAndTick(WindowRect(s_hTarget));
         PressKey(VK_F3);
         ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() == Shown(kHintCopied); }, 10000));
@@ -133,7 +134,7 @@ TEST_P(Texts, OfTheMainDialogReadAsTheProgramHasThem) {
     EXPECT_EQ(m_app->Hint(), Shown(kHintStart));
     EXPECT_EQ(WindowText(::GetDlgItem(m_hDlg, IDC_USAGE)), Shown(kUsage));
     for (const auto& button : kButtons) {
-        EXPECT_EQ(WindowText(::GetDlgItem(m_hDlg, button.id)), button.caption);
+        EXPECT_EQ(WindowText(::GetDlgItem(m_hDlg, button.id)), Shown(button.caption));
     }
 }
 
@@ -149,6 +150,7 @@ TEST_P(Texts, OfTheTrayTipAndPopupReadAsTheProgramHasThem) {
     nid.hIcon = ::LoadIconA(nullptr, MAKEINTRESOURCEA(32512)); // IDI_APPLICATION
     ::lstrcpynW(nid.szTip, Wide(kTrayTip).c_str(), static_cast<int>(std::size(nid.szTip)));
     ASSERT_TRUE(::Shell_NotifyIconW(NIM_ADD, &nid));
+    ASSERT_TRUE(WaitFor([&] { return TrayHasIcon(hOwn, 1); }));
     POINT ownPoint = TrayIconPoint();
     ownPoint.x -= 20;
     const Image quillet = TooltipAt(TrayIconPoint());
@@ -168,8 +170,8 @@ TEST_P(Texts, OfTheTrayTipAndPopupReadAsTheProgramHasThem) {
     // The popup's mnemonics: "关于(&A)" opens the About box.
     PressKey('A');
     EXPECT_TRUE(WaitFor([&] { return FindPopup(m_app->Proc().Id()) == nullptr; }));
-    EXPECT_TRUE(
-        WaitFor([&] { return FindOwnedDialog(m_app->Proc().Id(), m_hDlg, "关于 Quillet") != nullptr; }));
+    EXPECT_TRUE(WaitFor(
+        [&] { return FindOwnedDialog(m_app->Proc().Id(), m_hDlg, Shown(kAboutTitle).c_str()) != nullptr; }));
 }
 
 TEST_P(Texts, OfTheAboutBoxReadAsTheProgramHasThem) {
@@ -177,13 +179,15 @@ TEST_P(Texts, OfTheAboutBoxReadAsTheProgramHasThem) {
     HWND hAbout = nullptr;
     ASSERT_TRUE(
         WaitFor([&] { return (hAbout = FindOwnedDialog(m_app->Proc().Id(), m_hDlg, nullptr)) != nullptr; }));
-    EXPECT_EQ(WindowText(hAbout), "关于 Quillet");
+    EXPECT_EQ(WindowText(hAbout), Shown(kAboutTitle));
     std::set<std::string> texts;
     for (HWND hChild = ::GetWindow(hAbout, GW_CHILD); hChild != nullptr;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
         texts.insert(WindowText(hChild));
     }
-    EXPECT_TRUE(std::includes(texts.begin(), texts.end(), kAboutTexts.begin(), kAboutTexts.end()));
+    for (const std::string& text : kAboutTexts) {
+        EXPECT_EQ(texts.count(Shown(text)), 1u) << text;
+    }
 }
 
 TEST_P(Texts, OfTheSaveDialogReadAsTheProgramHasThem) {
