@@ -353,7 +353,8 @@ Image TooltipAt(POINT pt) {
     WaitFor([] { return VisibleTooltip() == nullptr; });
     MoveCursor(pt.x, pt.y);
     HWND hTip = nullptr;
-    if (!WaitFor([&] { return (hTip = VisibleTooltip()) != nullptr; })) {
+    // The shell's first tooltip of a session, on a busy machine, can take seconds.
+    if (!WaitFor([&] { return (hTip = VisibleTooltip()) != nullptr; }, 15000)) {
         return Image{};
     }
     ::Sleep(200); // the tooltip fades in
