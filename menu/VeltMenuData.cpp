@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <vector>
 
+#include "framework/CSystemText.h"
+
 void VeltMenuData::SetText(const wchar_t* text) {
     if (text == nullptr) {
         m_text.reset();
@@ -20,10 +22,10 @@ void VeltMenuData::SetAnsiText(const char* text) {
         m_text.reset();
         return;
     }
-    const int count = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    const int count = ::MultiByteToWideChar(CSystemText::CodePage(), 0, text, -1, nullptr, 0);
     std::vector<wchar_t> wide(count > 0 ? static_cast<size_t>(count) : 1, L'\0');
     if (count > 0) {
-        ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), count);
+        ::MultiByteToWideChar(CSystemText::CodePage(), 0, text, -1, wide.data(), count);
     }
     SetText(wide.data());
 }
@@ -34,13 +36,13 @@ std::string VeltMenuData::GetAnsiText() const {
     }
     // Asked for its size first: a UTF-16 unit takes up to two bytes in a double-byte code page, three in
     // UTF-8.
-    const int room = ::WideCharToMultiByte(CP_ACP, 0, m_text.get(), -1, nullptr, 0, nullptr, nullptr);
+    const int room = ::WideCharToMultiByte(CSystemText::CodePage(), 0, m_text.get(), -1, nullptr, 0, nullptr, nullptr);
     if (room <= 0) {
         return {};
     }
     std::string text(static_cast<size_t>(room), '\0');
     const int written =
-        ::WideCharToMultiByte(CP_ACP, 0, m_text.get(), -1, text.data(), room, nullptr, nullptr);
+        ::WideCharToMultiByte(CSystemText::CodePage(), 0, m_text.get(), -1, text.data(), room, nullptr, nullptr);
     text.resize(written > 0 ? static_cast<size_t>(written) - 1 : 0);
     return text;
 }
