@@ -36,13 +36,14 @@ std::string VeltMenuData::GetAnsiText() const {
     }
     // Asked for its size first: a UTF-16 unit takes up to two bytes in a double-byte code page, three in
     // UTF-8.
-    const int room = ::WideCharToMultiByte(CSystemText::CodePage(), 0, m_text.get(), -1, nullptr, 0, nullptr, nullptr);
+    const int room =
+        ::WideCharToMultiByte(CSystemText::CodePage(), 0, m_text.get(), -1, nullptr, 0, nullptr, nullptr);
     if (room <= 0) {
         return {};
     }
     std::string text(static_cast<size_t>(room), '\0');
-    const int written =
-        ::WideCharToMultiByte(CSystemText::CodePage(), 0, m_text.get(), -1, text.data(), room, nullptr, nullptr);
+    const int written = ::WideCharToMultiByte(CSystemText::CodePage(), 0, m_text.get(), -1, text.data(), room,
+                                              nullptr, nullptr);
     text.resize(written > 0 ? static_cast<size_t>(written) - 1 : 0);
     return text;
 }
