@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ProgramText, ::testing::ValuesIn(kTexts),
 TEST(ProgramTextElsewhere, ShowsWhatThatCodePageHasAndQuestionMarksForTheRest) {
     // An older English Windows (code page 1252): the characters it lacks become '?'.
     CSystemText::SetCodePage(1252);
-    EXPECT_EQ(CSystemText(u8"位图保存成功!").str(), "??????!");
+    EXPECT_EQ(CSystemText(u8"位图保存成功!").str(), "??????" "!");
     EXPECT_EQ(CSystemText(u8"Quillet V1.0").str(), "Quillet V1.0");
     EXPECT_EQ(CSystemText(u8"\u00e9t\u00e9").str(), "\xE9t\xE9");
     // Traditional Chinese (950) has these characters under other bytes; 图 it lacks.
