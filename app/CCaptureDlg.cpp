@@ -15,18 +15,9 @@
 
 namespace {
 
-const char kUsage[] =
-    "\n使用说明: \n    "
-    "点击<抓图>按钮后开始抓取图像，用鼠标选中您要抓取的图像范围后(鼠标会自动高亮显示该图像)，"
-    "按键盘上的<F3>热键既可完成抓图。程序会自动将此选中图像复制到系统剪切板中，然后到您需要它的文档或画图中，"
-    "直接粘贴既可，您还可以将已经抓好的图形保存到本地硬盘上。 同时，支持屏幕右下角的系统区图标交互操作。^O^";
-
 // Another program may hold the clipboard open for a moment: try for about half a second.
 constexpr int kClipboardAttempts = 10;
 constexpr DWORD kClipboardRetryMs = 50;
-
-// The save dialog's file types: BMP first, the default, then PNG (see CImageFileType).
-const char kSaveFilter[] = "位图文件 (*.bmp)|*.bmp|PNG 图像 (*.png)|*.png||";
 
 BOOL OpenClipboardPatiently(HWND hOwner) {
     for (int attempt = 0; attempt < kClipboardAttempts; ++attempt) {
@@ -40,17 +31,27 @@ BOOL OpenClipboardPatiently(HWND hOwner) {
 
 } // namespace
 
-const char* const CCaptureDlg::kHintStart = "抓图操作开始后，按F3键完成抓图!";
-const char* const CCaptureDlg::kHintHunting = "正在进行抓图...";
-const char* const CCaptureDlg::kHintCopied = "已成功的将选中图像复制到系统剪切板中!";
-const char* const CCaptureDlg::kHintNothingPicked = "没有选中任何窗口，未复制图像!";
-const char* const CCaptureDlg::kHintCopyFailed = "系统剪切板不可用，图像复制失败!";
-const char* const CCaptureDlg::kHintHotKeyTaken = "F3键已被其他程序占用，无法完成抓图!";
-const char* const CCaptureDlg::kHintNoImageToSave = "没有找到选中图像，请在抓图后，按F3键完成抓图!";
-const char* const CCaptureDlg::kHintSaved = "位图保存成功!";
-const char* const CCaptureDlg::kHintSaveFailed = "位图保存失败!";
-const char* const CCaptureDlg::kTrayTip = "Quillet V1.0";
-const char* const CCaptureDlg::kTrayIconFailed = "错误：创建系统图标失败！";
+const char8_t* const CCaptureDlg::kHintStart = u8"抓图操作开始后，按F3键完成抓图!";
+const char8_t* const CCaptureDlg::kHintHunting = u8"正在进行抓图...";
+const char8_t* const CCaptureDlg::kHintCopied = u8"已成功的将选中图像复制到系统剪切板中!";
+const char8_t* const CCaptureDlg::kHintNothingPicked = u8"没有选中任何窗口，未复制图像!";
+const char8_t* const CCaptureDlg::kHintCopyFailed = u8"系统剪切板不可用，图像复制失败!";
+const char8_t* const CCaptureDlg::kHintHotKeyTaken = u8"F3键已被其他程序占用，无法完成抓图!";
+const char8_t* const CCaptureDlg::kHintNoImageToSave = u8"没有找到选中图像，请在抓图后，按F3键完成抓图!";
+const char8_t* const CCaptureDlg::kHintSaved = u8"位图保存成功!";
+const char8_t* const CCaptureDlg::kHintSaveFailed = u8"位图保存失败!";
+const char8_t* const CCaptureDlg::kTrayTip = u8"Quillet V1.0";
+const char8_t* const CCaptureDlg::kTrayIconFailed = u8"错误：创建系统图标失败！";
+const char8_t* const CCaptureDlg::kUsage =
+    u8"\n使用说明: \n    "
+    u8"点击<抓图>按钮后开始抓取图像，用鼠标选中您要抓取的图像范围后(鼠标会自动高亮显示该图像)，"
+    u8"按键盘上的<F3>"
+    u8"热键既可完成抓图。程序会自动将此选中图像复制到系统剪切板中，然后到您需要它的文档或画图中，"
+    u8"直接粘贴既可，您还可以将已经抓好的图形保存到本地硬盘上。 "
+    u8"同时，支持屏幕右下角的系统区图标交互操作。^O^";
+// BMP first, the default, then PNG (see CImageFileType).
+const char8_t* const CCaptureDlg::kSaveFilter = u8"位图文件 (*.bmp)|*.bmp|PNG 图像 (*.png)|*.png||";
+const char8_t* const CCaptureDlg::kSaveTitle = u8"保存为位图";
 
 BEGIN_MESSAGE_MAP(CCaptureDlg, CDialog)
 ON_MESSAGE(WM_TRAYNOTIFY, OnTrayNotify)
@@ -374,8 +375,8 @@ void CCaptureDlg::OnSave() {
         return;
     }
     // No OFN_FILEMUSTEXIST: a save dialog with it refuses the name of a file that does not exist yet.
-    CFileDialog dlg(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kSaveFilter);
-    dlg.m_ofn.lpstrTitle = "保存为位图";
+    CFileDialog dlg(FALSE, u8"bmp", u8"*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kSaveFilter);
+    dlg.SetTitle(kSaveTitle);
     const INT_PTR nChoice = dlg.DoModal();
     if (nChoice != IDOK) {
         // Without the system's save dialog there is nowhere to save to: a failed save, said as such.

@@ -30,18 +30,22 @@ public:
     // Callback of EnumChildWindows over the taskbar: narrows the RECT at lParam to the notification area.
     static BOOL CALLBACK TrayChildEnumProc(HWND hWnd, LPARAM lParam);
 
-    // Hint-line texts.
-    static const char* const kHintStart;
-    static const char* const kHintHunting;
-    static const char* const kHintCopied;
-    static const char* const kHintNothingPicked;
-    static const char* const kHintCopyFailed;
-    static const char* const kHintHotKeyTaken;
-    static const char* const kHintNoImageToSave;
-    static const char* const kHintSaved;
-    static const char* const kHintSaveFailed;
-    static const char* const kTrayTip;
-    static const char* const kTrayIconFailed;
+    // Hint-line texts and the other texts the dialog shows, in UTF-8 (see CSystemText).
+    static const char8_t* const kHintStart;
+    static const char8_t* const kHintHunting;
+    static const char8_t* const kHintCopied;
+    static const char8_t* const kHintNothingPicked;
+    static const char8_t* const kHintCopyFailed;
+    static const char8_t* const kHintHotKeyTaken;
+    static const char8_t* const kHintNoImageToSave;
+    static const char8_t* const kHintSaved;
+    static const char8_t* const kHintSaveFailed;
+    static const char8_t* const kTrayTip;
+    static const char8_t* const kTrayIconFailed;
+    static const char8_t* const kUsage;
+    // The save dialog's file types, in the bar-separated form of CFileDialog, and its caption.
+    static const char8_t* const kSaveFilter;
+    static const char8_t* const kSaveTitle;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -96,7 +100,7 @@ protected:
     CSkinButton m_btnExit;
     CSkinButton m_btnCapture;
     CSkinButton m_btnAbout;
-    std::string m_strUsage;
+    std::u8string m_strUsage;
     HICON m_hAppIcon = nullptr;
     CTrayNotifyIcon m_trayIcon;
     HWND m_hPickedWnd = nullptr;

@@ -4,8 +4,11 @@
 
 namespace {
 
-// Whether strPath ends in strExtension (lower case), in any case. Safe for double-byte names: neither '.'
-// nor any byte below 0x80 is a lead byte, so an ASCII ending is never the tail of a double-byte character.
+// Whether strPath ends in strExtension (lower case, a '.' and ASCII letters), in any case, compared byte for
+// byte. That compares whole characters in every code page a save dialog gives its name in. In UTF-8 no byte
+// below 0x80 is part of a longer character. In a double-byte code page letters can be trail bytes, but '.'
+// (0x2E) lies below every trail-byte range (none starts below 0x40) and is no lead byte: it is a character of
+// its own, and so is each letter after it, none of them being a lead byte.
 bool EndsWith(const std::string& strPath, const std::string& strExtension) {
     if (strPath.size() < strExtension.size()) {
         return false;

@@ -1,5 +1,5 @@
-// CImageFileType: which kind of image file a save writes, told from the name the save dialog returned and
-// the file type chosen in it. Free of Win32, so that it is tested natively.
+// CImageFileType: which kind of image file a save writes, told from the name the save dialog returned (in
+// the process's code page) and the file type chosen in it. Free of Win32, so that it is tested natively.
 #pragma once
 
 #include <string>

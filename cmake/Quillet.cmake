@@ -5,13 +5,14 @@ add_compile_definitions($<$<NOT:$<CONFIG:Release>>:QUILLET_ASSERTS>)
 
 if(WIN32)
     enable_language(RC)
-    # ANSI build for Windows 7 headers; narrow literals reach the program in code page 936.
+    # ANSI build for Windows 7 headers. The program's own texts are UTF-8 (u8 literals) and reach the "A"
+    # functions through CSystemText, in whatever code page the process has.
     add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 STRICT NOMINMAX WIN32_LEAN_AND_MEAN)
-    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fexec-charset=CP936>)
     add_link_options(-static -static-libgcc -static-libstdc++)
     # Reproducible binaries: no link time in the PE header, no build paths in what the compiler writes.
     add_link_options(-Wl,--no-insert-timestamp)
     add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+    # The resource scripts are saved as UTF-8; their texts become UTF-16 in the resources.
     set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
 else()
     if(QUILLET_SANITIZE)

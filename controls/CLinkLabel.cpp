@@ -7,6 +7,7 @@
 #include "controls/CLinkCommand.h"
 #include "framework/CClientDC.h"
 #include "framework/CScopedSelect.h"
+#include "framework/CSystemText.h"
 #include "framework/CWinApp.h"
 
 BEGIN_MESSAGE_MAP(CLinkLabel, CStatic)
@@ -25,10 +26,6 @@ constexpr DWORD kRegistryValueCapacity = MAX_PATH;
 constexpr int kHelpHandCursor = 106;
 constexpr UINT_PTR kLeaveCheckTimer = 0x4C4B; // an id the static control does not use
 constexpr UINT kLeaveCheckMs = 100;
-
-bool IsAnsiLeadByte(unsigned char c) {
-    return ::IsDBCSLeadByte(c) != FALSE;
-}
 
 } // namespace
 
@@ -212,8 +209,7 @@ void CLinkLabel::FitToText() {
     {
         CClientDC dc(this);
         CScopedSelect selectFont(dc, m_fontLink.GetSafeHandle() ? m_fontLink.GetSafeHandle() : GetFont());
-        const std::string strText = GetWindowText();
-        ::GetTextExtentPoint32A(dc, strText.c_str(), static_cast<int>(strText.size()), &sizeText);
+        sizeText = dc.GetTextExtent(GetWindowText());
     }
     const DWORD dwStyle = GetStyle();
     if (dwStyle & SS_CENTERIMAGE) {
@@ -262,7 +258,7 @@ int CLinkLabel::OpenTarget(const std::string& strTarget, int nShowCmd) {
         return nShell;
     }
     std::string strLine;
-    if (!CLinkCommand::Build(strValue, strTarget, IsAnsiLeadByte, &strLine)) {
+    if (!CLinkCommand::Build(strValue, strTarget, CSystemText::Steps(), &strLine)) {
         return nShell;
     }
     return static_cast<int>(::WinExec(strLine.c_str(), static_cast<UINT>(nShowCmd)));

@@ -11,7 +11,7 @@ BEGIN_MESSAGE_MAP(CSkinButton, CButton)
 ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-CSkinButton::CSkinButton() : m_pFont(std::make_unique<CSkinFont>("宋体")) {}
+CSkinButton::CSkinButton() : m_pFont(std::make_unique<CSkinFont>(u8"宋体")) {}
 
 bool CSkinButton::SetSkin(UINT nBitmapID, int nImageCount, int nTopBorder, int nBottomBorder, int nLeftBorder,
                           int nRightBorder) {

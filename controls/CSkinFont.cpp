@@ -1,6 +1,9 @@
 #include "controls/CSkinFont.h"
 
 #include <cstring>
+#include <string>
+
+#include "framework/CSystemText.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ int CSkinFont::CaptionHeight(int nDpi) {
     return -::MulDiv(12, nDpi, USER_DEFAULT_SCREEN_DPI);
 }
 
-CSkinFont::CSkinFont(const std::string& strFaceName) : m_logFont{} {
+CSkinFont::CSkinFont(const char8_t* lpszFaceName) : m_logFont{} {
     m_logFont.lfHeight = CaptionHeight(DisplayDpi());
     m_logFont.lfWidth = 0;
     m_logFont.lfEscapement = 0;
@@ -31,9 +34,10 @@ CSkinFont::CSkinFont(const std::string& strFaceName) : m_logFont{} {
     m_logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     m_logFont.lfQuality = PROOF_QUALITY;
     m_logFont.lfPitchAndFamily = FF_ROMAN | VARIABLE_PITCH;
-    // A longer name is cut to the field, which keeps room for its terminator (zeroed above).
+    // A longer name is cut to the field, between characters, keeping room for its terminator (zeroed above).
+    const std::string strFaceName = CSystemText(lpszFaceName).str();
     std::memcpy(m_logFont.lfFaceName, strFaceName.data(),
-                strFaceName.size() < LF_FACESIZE ? strFaceName.size() : LF_FACESIZE - 1);
+                CSystemText::Steps().FitLength(strFaceName, LF_FACESIZE - 1));
     CreateFontIndirect(&m_logFont);
 }
 

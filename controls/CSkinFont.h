@@ -2,13 +2,12 @@
 // 96 dots per inch, more on a scaled display), together with the colour its captions are drawn in.
 #pragma once
 
-#include <string>
-
 #include "framework/CFont.h"
 
 class CSkinFont : public CFont {
 public:
-    explicit CSkinFont(const std::string& strFaceName);
+    // The face name is one of the program's own texts (see CSystemText).
+    explicit CSkinFont(const char8_t* lpszFaceName);
     virtual ~CSkinFont();
     CSkinFont(const CSkinFont&) = delete;
     CSkinFont& operator=(const CSkinFont&) = delete;

@@ -1,5 +1,6 @@
 #include "framework/CDC.h"
 
+#include "framework/CSystemText.h"
 #include "framework/CThreadState.h"
 
 CDC::~CDC() {
@@ -69,8 +70,19 @@ void CDC::Draw3dRect(LPCRECT lpRect, COLORREF crTopLeft, COLORREF crBottomRight)
     FillSolidRect(x, y + cy - 1, cx, 1, crBottomRight);
 }
 
+int CDC::DrawText(const std::string& str, LPRECT lpRect, UINT nFormat) {
+    const std::wstring text = CSystemText::ToWide(str);
+    return ::DrawTextW(m_hDC, text.c_str(), static_cast<int>(text.size()), lpRect, nFormat);
+}
+
+BOOL CDC::TextOut(int x, int y, const std::string& str) {
+    const std::wstring text = CSystemText::ToWide(str);
+    return ::TextOutW(m_hDC, x, y, text.c_str(), static_cast<int>(text.size()));
+}
+
 CSize CDC::GetTextExtent(const std::string& str) const {
+    const std::wstring text = CSystemText::ToWide(str);
     SIZE size{0, 0};
-    ::GetTextExtentPoint32A(m_hDC, str.c_str(), static_cast<int>(str.size()), &size);
+    ::GetTextExtentPoint32W(m_hDC, text.c_str(), static_cast<int>(text.size()), &size);
     return CSize(size);
 }

@@ -59,12 +59,11 @@ public:
     BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
     BOOL DrawIcon(int x, int y, HICON hIcon) { return ::DrawIcon(m_hDC, x, y, hIcon); }
 
-    int DrawText(const std::string& str, LPRECT lpRect, UINT nFormat) {
-        return ::DrawTextA(m_hDC, str.c_str(), static_cast<int>(str.size()), lpRect, nFormat);
-    }
-    BOOL TextOut(int x, int y, const std::string& str) {
-        return ::TextOutA(m_hDC, x, y, str.c_str(), static_cast<int>(str.size()));
-    }
+    // Texts in the process's code page, drawn and measured through the "W" calls: the "A" ones would read
+    // them in the code page of the font's character set (936 for a Chinese menu font), which a UTF-8 process
+    // does not share.
+    int DrawText(const std::string& str, LPRECT lpRect, UINT nFormat);
+    BOOL TextOut(int x, int y, const std::string& str);
     CSize GetTextExtent(const std::string& str) const;
 
     HDC m_hDC = nullptr;

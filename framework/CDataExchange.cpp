@@ -1,5 +1,6 @@
 #include "framework/CDataExchange.h"
 
+#include "framework/CSystemText.h"
 #include "framework/CWnd.h"
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
@@ -17,5 +18,17 @@ void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value) {
         value = CWnd::FromHandle(hCtl)->GetWindowText();
     } else {
         ::SetWindowTextA(hCtl, value.c_str());
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, std::u8string& value) {
+    HWND hCtl = ::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, nIDC);
+    if (hCtl == nullptr) {
+        return;
+    }
+    if (pDX->m_bSaveAndValidate) {
+        value = CSystemText::ToProgram(CWnd::FromHandle(hCtl)->GetWindowText());
+    } else {
+        ::SetWindowTextA(hCtl, CSystemText(value).c_str());
     }
 }

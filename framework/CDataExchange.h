@@ -19,3 +19,5 @@ public:
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value);
+// The same for one of the program's own texts (see CSystemText).
+void DDX_Text(CDataExchange* pDX, int nIDC, std::u8string& value);

@@ -2,32 +2,37 @@
 
 #include "framework/COle32.h"
 #include "framework/CRuntimeDll.h"
+#include "framework/CSystemText.h"
 #include "framework/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
-                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
-    : m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(lpszDefExt ? lpszDefExt : ""),
-      m_strFilter(lpszFilter ? FilterFromBars(lpszFilter) : std::string()) {
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char8_t* lpszDefExt, const char8_t* lpszFileName,
+                         DWORD dwFlags, const char8_t* lpszFilter, CWnd* pParentWnd)
+    : m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(CSystemText(lpszDefExt).str()),
+      m_strFilter(lpszFilter ? FilterFromBars(CSystemText(lpszFilter).str()) : std::string()),
+      m_strFileName(CSystemText(lpszFileName).str()) {
     m_pParentWnd = pParentWnd;
-    if (lpszFileName != nullptr) {
-        ::lstrcpynA(m_szFileName, lpszFileName, MAX_PATH);
-    }
+    m_strFileName.resize(kFileNameBytes, '\0');
+    m_strFileName.back() = '\0';
     m_ofn.lStructSize = sizeof m_ofn;
     m_ofn.Flags = dwFlags | OFN_EXPLORER;
-    m_ofn.lpstrFile = m_szFileName;
-    m_ofn.nMaxFile = MAX_PATH;
+    m_ofn.lpstrFile = m_strFileName.data();
+    m_ofn.nMaxFile = static_cast<DWORD>(m_strFileName.size());
     m_ofn.lpstrDefExt = lpszDefExt ? m_strDefExt.c_str() : nullptr;
     m_ofn.lpstrFilter = lpszFilter ? m_strFilter.c_str() : nullptr;
 }
 
-std::string CFileDialog::FilterFromBars(const char* lpszFilter) {
-    std::string filter(lpszFilter);
-    for (size_t i = 0; i < filter.size(); ++i) {
-        if (::IsDBCSLeadByte(static_cast<BYTE>(filter[i])) && i + 1 < filter.size()) {
-            ++i;
-        } else if (filter[i] == '|') {
+void CFileDialog::SetTitle(const char8_t* lpszTitle) {
+    m_strTitle = CSystemText(lpszTitle).str();
+    m_ofn.lpstrTitle = lpszTitle ? m_strTitle.c_str() : nullptr;
+}
+
+std::string CFileDialog::FilterFromBars(const std::string& strFilter) {
+    std::string filter(strFilter.c_str());
+    const CCharSteps steps = CSystemText::Steps();
+    for (size_t i = 0; i < filter.size(); i += steps.Width(filter, i)) {
+        if (filter[i] == '|') {
             filter[i] = '\0';
         }
     }
@@ -60,5 +65,5 @@ INT_PTR CFileDialog::DoModal() {
 }
 
 std::string CFileDialog::GetPathName() const {
-    return m_szFileName;
+    return m_strFileName.c_str();
 }

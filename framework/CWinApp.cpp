@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "framework/CDialogColors.h"
+#include "framework/CSystemText.h"
 #include "framework/CThreadState.h"
 #include "framework/CWnd.h"
 
@@ -130,6 +131,10 @@ const char* AfxGetAppName() {
 int AfxMessageBox(const char* lpszText, UINT nType) {
     CWnd* pMain = AfxGetMainWnd();
     return ::MessageBoxA(MessageBoxOwner(pMain ? pMain->m_hWnd : nullptr), lpszText, AfxGetAppName(), nType);
+}
+
+int AfxMessageBox(const char8_t* lpszText, UINT nType) {
+    return AfxMessageBox(CSystemText(lpszText).c_str(), nType);
 }
 
 std::string AfxLoadString(UINT nID) {

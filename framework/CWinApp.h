@@ -47,6 +47,8 @@ const char* AfxGetAppName();
 // A message box captioned with the application's name, owned by the main window or by the dialog that is
 // active over it.
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK);
+// The same with one of the program's own texts (see CSystemText).
+int AfxMessageBox(const char8_t* lpszText, UINT nType = MB_OK);
 // Loads string resource nID of the application; empty when there is none.
 std::string AfxLoadString(UINT nID);
 // Framework entry point, called by WinMain.

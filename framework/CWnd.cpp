@@ -8,6 +8,7 @@
 #include "framework/CDialogColors.h"
 #include "framework/CMenu.h"
 #include "framework/CSystemDialogHook.h"
+#include "framework/CSystemText.h"
 #include "framework/CThreadState.h"
 #include "framework/CWinApp.h"
 
@@ -470,6 +471,10 @@ std::string CWnd::GetWindowText() const {
     return text;
 }
 
+void CWnd::SetWindowText(const char8_t* lpszText) {
+    SetWindowText(CSystemText(lpszText).c_str());
+}
+
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
     AFX_ASSERT(::IsWindow(m_hWnd));
     const DWORD style = GetStyle();
@@ -491,4 +496,9 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
     return ::MessageBoxA(m_hWnd, lpszText, lpszCaption ? lpszCaption : AfxGetAppName(), nType);
+}
+
+int CWnd::MessageBox(const char8_t* lpszText, const char8_t* lpszCaption, UINT nType) {
+    return MessageBox(CSystemText(lpszText).c_str(), lpszCaption ? CSystemText(lpszCaption).c_str() : nullptr,
+                      nType);
 }

@@ -74,8 +74,11 @@ public:
     BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
     BOOL EnableWindow(BOOL bEnable = TRUE) { return ::EnableWindow(m_hWnd, bEnable); }
     BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
+    // A text in the process's code page, as the system gives and takes it.
     void SetWindowText(const char* lpszString) { ::SetWindowTextA(m_hWnd, lpszString); }
     void SetWindowText(const std::string& str) { SetWindowText(str.c_str()); }
+    // One of the program's own texts (see CSystemText).
+    void SetWindowText(const char8_t* lpszText);
     std::string GetWindowText() const;
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     CWnd* GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, nID)); }
@@ -126,6 +129,7 @@ public:
     CMenu* GetSystemMenu(BOOL bRevert) const;
     // A message box owned by this window, captioned with the application's name when lpszCaption is null.
     int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK);
+    int MessageBox(const char8_t* lpszText, const char8_t* lpszCaption = nullptr, UINT nType = MB_OK);
 
     // Default handlers: each one hands the message to the default processing.
     void OnPaint() { Default(); }

@@ -1,8 +1,9 @@
 #include "menu/VeltMenuData.h"
 
-#include <climits>
 #include <cwchar>
 #include <vector>
+
+#include "framework/CSystemText.h"
 
 void VeltMenuData::SetText(const wchar_t* text) {
     if (text == nullptr) {
@@ -21,10 +22,10 @@ void VeltMenuData::SetAnsiText(const char* text) {
         m_text.reset();
         return;
     }
-    const int count = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    const int count = ::MultiByteToWideChar(CSystemText::CodePage(), 0, text, -1, nullptr, 0);
     std::vector<wchar_t> wide(count > 0 ? static_cast<size_t>(count) : 1, L'\0');
     if (count > 0) {
-        ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), count);
+        ::MultiByteToWideChar(CSystemText::CodePage(), 0, text, -1, wide.data(), count);
     }
     SetText(wide.data());
 }
@@ -33,15 +34,16 @@ std::string VeltMenuData::GetAnsiText() const {
     if (!m_text) {
         return {};
     }
-    // Two bytes per UTF-16 unit plus two hold every double-byte code page's output.
-    const size_t length = std::wcslen(m_text.get());
-    if (length > (INT_MAX - 2) / 2) {
+    // Asked for its size first: a UTF-16 unit takes up to two bytes in a double-byte code page, three in
+    // UTF-8.
+    const int room =
+        ::WideCharToMultiByte(CSystemText::CodePage(), 0, m_text.get(), -1, nullptr, 0, nullptr, nullptr);
+    if (room <= 0) {
         return {};
     }
-    const int room = static_cast<int>(length) * 2 + 2;
     std::string text(static_cast<size_t>(room), '\0');
-    const int written =
-        ::WideCharToMultiByte(CP_ACP, 0, m_text.get(), -1, text.data(), room, nullptr, nullptr);
+    const int written = ::WideCharToMultiByte(CSystemText::CodePage(), 0, m_text.get(), -1, text.data(), room,
+                                              nullptr, nullptr);
     text.resize(written > 0 ? static_cast<size_t>(written) - 1 : 0);
     return text;
 }

@@ -15,9 +15,10 @@ public:
 
     // A copy of text; null leaves the item without text.
     void SetText(const wchar_t* text);
-    // text in the ANSI code page; null leaves the item without text.
+    // text in the process's code page (CSystemText::CodePage); null leaves the item without text.
     void SetAnsiText(const char* text);
-    // The text in the ANSI code page (its default character for what it cannot hold); empty without text.
+    // The text in the process's code page (its default character for what it cannot hold); empty without
+    // text.
     std::string GetAnsiText() const;
     // NUL-terminated, or null for no text.
     const wchar_t* GetText() const { return m_text.get(); }

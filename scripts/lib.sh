@@ -8,12 +8,14 @@ QUILLET_PACKAGES=(cmake make clang libclang-rt-14-dev googletest python3
     mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
     wine wine64 xvfb xdotool x11-utils xclip imagemagick fonts-wqy-zenhei fonts-wine locales)
 
-# Settings only Wine's own commands run with (see with_wine_locale): Wine takes code page 936 from the locale's
-# name, and converts file names through the locale's character set, so that a name like "截图.bmp" needs the
-# glibc locale itself. It is generated privately under the build state (ensure_wine_locale), so no system locale
-# is touched; every other tool would merely complain about the locale, so it is given to Wine alone.
+# Settings only Wine's own commands run with (see with_wine_locale): Wine takes the code page from the locale's
+# name (zh_CN 936, the default here; en_US 1252, zh_TW 950, ja_JP 932: scripts/on-display --locale), and
+# converts file names through the locale's character set, so that a name like "截图.bmp" needs the glibc locale
+# itself. It is generated privately under the build state (ensure_wine_locale), so no system locale is touched;
+# every other tool would merely complain about the locale, so it is given to Wine alone.
 quillet_locale_dir=$QUILLET_STATE/locale
-quillet_wine_locale=(LC_ALL=zh_CN.UTF-8 LOCPATH="$quillet_locale_dir")
+QUILLET_WINE_LOCALE=${QUILLET_WINE_LOCALE:-zh_CN.UTF-8}
+quillet_wine_locale=(LC_ALL="$QUILLET_WINE_LOCALE" LOCPATH="$quillet_locale_dir")
 
 # The prefix set-up: its steps, in order, and its version. Each step is a function run with WINEPREFIX set and its
 # output going to the set-up log. Bump the version whenever the steps change: an existing prefix, and every
@@ -88,16 +90,25 @@ wine_env() {
     export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
-# ensure_wine_locale: the private zh_CN.UTF-8 locale of quillet_wine_locale, generated once from the sources
-# of Debian's locales package.
+# ensure_wine_locale: the private locale of quillet_wine_locale (a UTF-8 one, named like zh_CN.UTF-8), generated
+# once from the sources of Debian's locales package.
 ensure_wine_locale() {
-    [ -f "$quillet_locale_dir/zh_CN.UTF-8/LC_CTYPE" ] && return 0
-    log "generating the zh_CN.UTF-8 locale for Wine in $quillet_locale_dir (once)"
+    local name=$QUILLET_WINE_LOCALE
+    [ -f "$quillet_locale_dir/$name/LC_CTYPE" ] && return 0
+    log "generating the $name locale for Wine in $quillet_locale_dir (once)"
     mkdir -p "$quillet_locale_dir"
     # localedef warns about details of the sources and still writes a usable locale (exit code 1).
-    localedef -i zh_CN -f UTF-8 "$quillet_locale_dir/zh_CN.UTF-8" >"$QUILLET_STATE/localedef.log" 2>&1 || true
-    [ -f "$quillet_locale_dir/zh_CN.UTF-8/LC_CTYPE" ] ||
-        { log "localedef failed, see $QUILLET_STATE/localedef.log"; return 1; }
+    localedef -i "${name%%.*}" -f UTF-8 "$quillet_locale_dir/$name" >"$QUILLET_STATE/localedef-$name.log" 2>&1 || true
+    [ -f "$quillet_locale_dir/$name/LC_CTYPE" ] ||
+        { log "localedef failed, see $QUILLET_STATE/localedef-$name.log"; return 1; }
+}
+
+# use_wine_locale LOCALE: Wine runs in LOCALE from now on, here and, through the environment, in the scripts
+# started from here (scripts/wine-run); it is generated if need be.
+use_wine_locale() {
+    export QUILLET_WINE_LOCALE=$1
+    quillet_wine_locale=(LC_ALL="$QUILLET_WINE_LOCALE" LOCPATH="$quillet_locale_dir")
+    ensure_wine_locale
 }
 
 # with_wine_locale COMMAND [ARGS...]: runs a Wine command (wine, wineboot, wineserver, or CTest of the Windows

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/CMenu.h"
+#include "framework/CSystemText.h"
 #include "framework/CWinApp.h"
 #include "framework/CWnd.h"
 #include "menu/VeltMenu.h"
@@ -41,7 +42,8 @@ void CTrayNotifyIcon::CloseResurrectionWnd() {
     }
 }
 
-BOOL CTrayNotifyIcon::AddIcon(CWnd* pNotifyWnd, UINT nId, LPCSTR pszTip, HICON hIcon, UINT nCallbackMsg) {
+BOOL CTrayNotifyIcon::AddIcon(CWnd* pNotifyWnd, UINT nId, const char8_t* pszTip, HICON hIcon,
+                              UINT nCallbackMsg) {
     // A second add replaces the first one's window rather than losing it.
     CloseResurrectionWnd();
     auto* pResurrectionWnd = new CTrayRessurectionWnd(this);
@@ -58,7 +60,7 @@ BOOL CTrayNotifyIcon::AddIcon(CWnd* pNotifyWnd, UINT nId, LPCSTR pszTip, HICON h
     m_nid.uCallbackMessage = nCallbackMsg;
     m_nid.hIcon = hIcon;
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    const std::string tip = TrayTipText::Cut(pszTip);
+    const std::string tip = TrayTipText::Cut(CSystemText(pszTip).c_str(), CSystemText::Steps());
     std::memset(m_nid.szTip, 0, sizeof m_nid.szTip);
     std::memcpy(m_nid.szTip, tip.data(), tip.size());
 
@@ -66,7 +68,7 @@ BOOL CTrayNotifyIcon::AddIcon(CWnd* pNotifyWnd, UINT nId, LPCSTR pszTip, HICON h
     return m_bAdded;
 }
 
-BOOL CTrayNotifyIcon::AddAnimatedIcon(CWnd* pNotifyWnd, UINT nId, LPCSTR pszTip, const HICON* phIcons,
+BOOL CTrayNotifyIcon::AddAnimatedIcon(CWnd* pNotifyWnd, UINT nId, const char8_t* pszTip, const HICON* phIcons,
                                       int nIconCount, UINT nDelay, UINT nCallbackMsg) {
     if (phIcons == nullptr || nIconCount < 1) {
         return FALSE;

@@ -24,12 +24,13 @@ public:
     CTrayNotifyIcon(const CTrayNotifyIcon&) = delete;
     CTrayNotifyIcon& operator=(const CTrayNotifyIcon&) = delete;
 
-    // Adds a static icon; the callback messages go to pNotifyWnd. FALSE when nothing could be added.
-    BOOL AddIcon(CWnd* pNotifyWnd, UINT nId, LPCSTR pszTip, HICON hIcon, UINT nCallbackMsg);
+    // Adds a static icon; the callback messages go to pNotifyWnd. The tip is one of the program's own texts
+    // (see CSystemText), cut to the shell's field. FALSE when nothing could be added.
+    BOOL AddIcon(CWnd* pNotifyWnd, UINT nId, const char8_t* pszTip, HICON hIcon, UINT nCallbackMsg);
     // Adds phIcons[0] and shows the next of the nIconCount icons every nDelay milliseconds. The caller
     // keeps the icons alive; nIconCount must be at least 1.
-    BOOL AddAnimatedIcon(CWnd* pNotifyWnd, UINT nId, LPCSTR pszTip, const HICON* phIcons, int nIconCount,
-                         UINT nDelay, UINT nCallbackMsg);
+    BOOL AddAnimatedIcon(CWnd* pNotifyWnd, UINT nId, const char8_t* pszTip, const HICON* phIcons,
+                         int nIconCount, UINT nDelay, UINT nCallbackMsg);
     // Removes the icon for good.
     void DeleteIcon();
     // Take the icon out of the notification area and put it back, record unchanged (taskbar restarts).

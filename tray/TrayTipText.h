@@ -1,9 +1,12 @@
-// TrayTipText: fits a tooltip into the notification-area record's 64-byte field. Texts are in code page 936,
-// where a lead byte (0x81 to 0xFE) and the byte after it are one character: a cut never splits them.
+// TrayTipText: fits a tooltip, in the process's code page, into the notification-area record's 64-byte field.
+// A cut never splits a character: neither a UTF-8 sequence nor a lead and trail byte of a double-byte code
+// page (CCharSteps walks both).
 #pragma once
 
 #include <cstddef>
 #include <string>
+
+#include "framework/CCharSteps.h"
 
 class TrayTipText {
 public:
@@ -11,6 +14,6 @@ public:
     static constexpr size_t kMaxBytes = 63;
 
     // The longest start of text (up to its NUL) that has at most maxBytes bytes and ends on a character
-    // boundary; null gives an empty text.
-    static std::string Cut(const char* text, size_t maxBytes = kMaxBytes);
+    // boundary of steps' code page; null gives an empty text.
+    static std::string Cut(const char* text, const CCharSteps& steps, size_t maxBytes = kMaxBytes);
 };

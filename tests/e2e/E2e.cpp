@@ -86,9 +86,7 @@ HWND FindTopLevel(DWORD pid, const char* cls, const char* title) {
 }
 
 std::string WindowText(HWND hWnd) {
-    char buf[1024] = {};
-    const int n = ::GetWindowTextA(hWnd, buf, sizeof buf);
-    return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
+    return testsupport::WindowTextUtf8(hWnd);
 }
 
 RECT WindowRect(HWND hWnd) {
@@ -281,8 +279,9 @@ HWND FindOwnedDialog(DWORD pid, HWND hOwner, const char* title, HWND hExcept) {
 
 void ConfirmSaveDialog(HWND hSave, const std::string& path) {
     constexpr int kFileNameControl = 0x47c;
-    ::SendMessageA(::GetDlgItem(hSave, kFileNameControl), WM_SETTEXT, 0,
-                   reinterpret_cast<LPARAM>(path.c_str()));
+    const std::wstring widePath = testsupport::Wide(path);
+    ::SendMessageW(::GetDlgItem(hSave, kFileNameControl), WM_SETTEXT, 0,
+                   reinterpret_cast<LPARAM>(widePath.c_str()));
     ::PostMessageA(hSave, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(hSave, IDOK)));
 }
@@ -343,6 +342,31 @@ bool TrayAddRaw(HWND hWnd, UINT uID, const char* tip) {
 bool TrayDeleteRaw(HWND hWnd, UINT uID) {
     NOTIFYICONDATAA nid = TrayRecord(hWnd, uID);
     return ::Shell_NotifyIconA(NIM_DELETE, &nid) != FALSE;
+}
+
+HWND VisibleTooltip() {
+    HWND hWnd = nullptr;
+    while ((hWnd = ::FindWindowExA(nullptr, hWnd, "tooltips_class32", nullptr)) != nullptr) {
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(hWnd, &pid);
+        if (::IsWindowVisible(hWnd) && pid != ::GetCurrentProcessId()) {
+            return hWnd;
+        }
+    }
+    return nullptr;
+}
+
+Image TooltipAt(POINT pt) {
+    MoveCursor(300, 700);
+    WaitFor([] { return VisibleTooltip() == nullptr; });
+    MoveCursor(pt.x, pt.y);
+    HWND hTip = nullptr;
+    // The shell's first tooltip of a session, on a busy machine, can take seconds.
+    if (!WaitFor([&] { return (hTip = VisibleTooltip()) != nullptr; }, 15000)) {
+        return Image{};
+    }
+    ::Sleep(200); // the tooltip fades in
+    return GrabScreen(WindowRect(hTip));
 }
 
 bool XdoTool(const std::string& args) {

@@ -16,7 +16,8 @@ namespace e2e {
 // The folder of the running test program, where Quillet.exe and the helper programs are built.
 std::string BinDir();
 
-// Quillet's own texts, as its hint line and dialogs show them.
+// Quillet's own texts, as its hint line and dialogs show them (UTF-8, compared with texts read through the
+// "W" functions).
 inline constexpr char kHintStart[] = "抓图操作开始后，按F3键完成抓图!";
 inline constexpr char kHintHunting[] = "正在进行抓图...";
 inline constexpr char kHintCopied[] = "已成功的将选中图像复制到系统剪切板中!";
@@ -91,7 +92,7 @@ constexpr UINT WM_APP_TICK = WM_APP + 2;
 HWND FindPopup(DWORD pid);
 // A visible "#32770" of process pid other than hExcept, owned by hOwner, with this title (null: any).
 HWND FindOwnedDialog(DWORD pid, HWND hOwner, const char* title, HWND hExcept = nullptr);
-// Types path into the save dialog hSave and presses its OK button.
+// Types path (UTF-8) into the save dialog hSave and presses its OK button.
 void ConfirmSaveDialog(HWND hSave, const std::string& path);
 
 // A one-colour target window in a process of its own.
@@ -120,6 +121,7 @@ using testsupport::WaitFor;
 HWND FindTopLevel(DWORD pid, const char* cls, const char* title);
 std::vector<HWND> TopLevelWindows(DWORD pid, bool visibleOnly);
 
+// Read through GetWindowTextW, in UTF-8 like the texts here.
 std::string WindowText(HWND hWnd);
 RECT WindowRect(HWND hWnd);
 
@@ -155,6 +157,11 @@ bool TrayHasIcon(HWND hWnd, UINT uID);
 // An icon added or deleted straight through the shell.
 bool TrayAddRaw(HWND hWnd, UINT uID, const char* tip = "");
 bool TrayDeleteRaw(HWND hWnd, UINT uID);
+
+// The visible tooltip of another process, or null.
+HWND VisibleTooltip();
+// The tooltip the shell shows while the pointer rests on pt, as the screen shows it.
+Image TooltipAt(POINT pt);
 
 // Runs xdotool with these arguments on the X display and waits for it: real pointer and key events.
 bool XdoTool(const std::string& args);

@@ -12,6 +12,7 @@ namespace {
 bool IsGbkLeadByte(unsigned char c) {
     return c >= 0x81 && c <= 0xFE;
 }
+const CCharSteps kGbk = CCharSteps::DoubleByte(IsGbkLeadByte);
 
 struct LineCase {
     const char* name;
@@ -38,7 +39,7 @@ class CommandLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CommandLine, IsCutAndJoined) {
     std::string line = "untouched";
-    ASSERT_TRUE(CLinkCommand::Build(GetParam().command, GetParam().target, IsGbkLeadByte, &line));
+    ASSERT_TRUE(CLinkCommand::Build(GetParam().command, GetParam().target, kGbk, &line));
     EXPECT_EQ(line, GetParam().line);
 }
 
@@ -51,27 +52,28 @@ TEST(CommandLineBounds, TheLastByteThatFitsAndTheFirstThatDoesNot) {
     const std::string kept = "browse ";
     const std::string fits(519 - kept.size() - 1, 't');
     std::string line;
-    ASSERT_TRUE(CLinkCommand::Build(command, fits, IsGbkLeadByte, &line));
+    ASSERT_TRUE(CLinkCommand::Build(command, fits, kGbk, &line));
     EXPECT_EQ(line.size(), 519u);
     EXPECT_EQ(line, kept + " " + fits);
 
     line = "untouched";
-    EXPECT_FALSE(CLinkCommand::Build(command, fits + "t", IsGbkLeadByte, &line));
+    EXPECT_FALSE(CLinkCommand::Build(command, fits + "t", kGbk, &line));
     EXPECT_EQ(line, "untouched");
     // A long command fails the same way, however short the target.
-    EXPECT_FALSE(CLinkCommand::Build(std::string(519, 'c'), "", IsGbkLeadByte, &line));
-    EXPECT_FALSE(CLinkCommand::Build(std::string(600, 'c') + " %1", "t", IsGbkLeadByte, &line));
+    EXPECT_FALSE(CLinkCommand::Build(std::string(519, 'c'), "", kGbk, &line));
+    EXPECT_FALSE(CLinkCommand::Build(std::string(600, 'c') + " %1", "t", kGbk, &line));
     EXPECT_EQ(line, "untouched");
 }
 
-TEST(CommandLineSearch, MatchesOnlyOnCharacterBoundaries) {
+TEST(CommandLineSearch, FindsThePlaceholderOnlyOnCharacterBoundaries) {
     // 0x81 0x25 would be one character whose trail byte looks like '%' (a made-up lead rule for the test).
-    const auto leadIs81 = [](unsigned char c) { return c == 0x81; };
-    EXPECT_EQ(CLinkCommand::FindOnCharacterBoundary("\x81%1 %1", "%1", leadIs81), 4u);
-    EXPECT_EQ(CLinkCommand::FindOnCharacterBoundary("a%1", "%1", leadIs81), 1u);
-    EXPECT_EQ(CLinkCommand::FindOnCharacterBoundary("\x81%1", "%1", leadIs81), std::string::npos);
-    // A lead byte at the very end stands alone.
-    EXPECT_EQ(CLinkCommand::FindOnCharacterBoundary("%\x81", "\x81", leadIs81), 1u);
+    const CCharSteps leadIs81 = CCharSteps::DoubleByte([](unsigned char c) { return c == 0x81; });
+    std::string line;
+    ASSERT_TRUE(CLinkCommand::Build("b \x81%1 %1", "t", leadIs81, &line));
+    EXPECT_EQ(line, "b \x81%1  t");
+    // In UTF-8 no byte of "%1" is part of another character: "浏览" then the placeholder.
+    ASSERT_TRUE(CLinkCommand::Build("\xE6\xB5\x8F\xE8\xA7\x88 %1", "t", CCharSteps::Utf8(), &line));
+    EXPECT_EQ(line, "\xE6\xB5\x8F\xE8\xA7\x88  t");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "MenuTestIds.h"
 #include "framework/CFont.h"
+#include "framework/CSystemText.h"
 #include "framework/CScopedSelect.h"
 #include "framework/CWindowDC.h"
 #include "menu/VeltMenu.h"
@@ -185,7 +186,14 @@ TEST(VeltMenuModel, AcceleratorsAlignPerPopup) {
     ExpectAligned(pSub, {"Wide sub item\tF6", "s\tF7"});
 }
 
+// Texts converted as in a process of code page 936, an older Chinese system's, while the object lives.
+struct CodePage936 {
+    CodePage936() { CSystemText::SetCodePage(936); }
+    ~CodePage936() { CSystemText::SetCodePage(0); }
+};
+
 TEST(VeltMenuModel, AlignmentWritesTheDefaultCharacterForWhatTheCodePageLacks) {
+    const CodePage936 codePage;
     VeltMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     menu.AppendItem(L"\u0E01\tX", 0, 1);
@@ -313,8 +321,15 @@ TEST(VeltMenuModel, RecordTextConversions) {
     EXPECT_EQ(record.GetAnsiText(), "保存\tCtrl+S");
     record.SetText(record.GetText());
     EXPECT_EQ(Text(record), L"保存\tCtrl+S");
+    // Thai: UTF-8, the process's code page, has it; 936 has not.
     record.SetText(L"\u0E01x");
-    EXPECT_EQ(record.GetAnsiText(), "?x");
+    EXPECT_EQ(record.GetAnsiText(), "\xE0\xB8\x81x");
+    {
+        const CodePage936 codePage;
+        EXPECT_EQ(record.GetAnsiText(), "?x");
+        record.SetAnsiText("\xB1\xA3\xB4\xE6"); // "保存" in code page 936
+        EXPECT_EQ(Text(record), L"保存");
+    }
     record.SetAnsiText(nullptr);
     EXPECT_EQ(record.GetText(), nullptr);
 }

@@ -7,32 +7,52 @@
 #include "SaveTestSupport.h"
 #include "framework/Afx.h"
 #include "framework/CFileDialog.h"
+#include "framework/CSystemText.h"
 
 using namespace savetest;
 
 namespace {
 
 struct FilterCase {
+    UINT nCodePage; // the process's, as the filter's bytes are in it
     const char* lpszBars;
     std::string strExpected; // without the NUL that c_str() adds
 };
 
-class FileDialogFilter : public testing::TestWithParam<FilterCase> {};
+class FileDialogFilter : public testing::TestWithParam<FilterCase> {
+protected:
+    void SetUp() override { CSystemText::SetCodePage(GetParam().nCodePage); }
+    void TearDown() override { CSystemText::SetCodePage(0); }
+};
 
 TEST_P(FileDialogFilter, BarsBecomeNuls) {
-    ASSERT_EQ(::GetACP(), 936u);
     EXPECT_EQ(CFileDialog::FilterFromBars(GetParam().lpszBars), GetParam().strExpected);
 }
 
 using namespace std::string_literals;
 
-INSTANTIATE_TEST_SUITE_P(Cases, FileDialogFilter,
-                         testing::Values(FilterCase{"*.bmp||", "*.bmp\0\0"s},
-                                         FilterCase{"Bitmaps|*.bmp|All|*.*||",
-                                                    "Bitmaps\0*.bmp\0All\0*.*\0\0"s},
-                                         FilterCase{"Bitmaps|*.bmp", "Bitmaps\0*.bmp\0"s},
-                                         // "億" has the value of '|' as its second byte.
-                                         FilterCase{"億|*.bmp||", "億\0*.bmp\0\0"s}, FilterCase{"", "\0"s}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileDialogFilter,
+    testing::Values(FilterCase{CP_UTF8, "*.bmp||", "*.bmp\0\0"s},
+                    FilterCase{CP_UTF8, "Bitmaps|*.bmp|All|*.*||", "Bitmaps\0*.bmp\0All\0*.*\0\0"s},
+                    FilterCase{CP_UTF8, "Bitmaps|*.bmp", "Bitmaps\0*.bmp\0"s},
+                    FilterCase{CP_UTF8, "位图文件 (*.bmp)|*.bmp||", "位图文件 (*.bmp)\0*.bmp\0\0"s},
+                    // "億" in code page 936 has the value of '|' as its second byte.
+                    FilterCase{936, "\x83\x7C|*.bmp||", "\x83\x7C\0*.bmp\0\0"s},
+                    // Without a lead byte before it, the same byte is a bar.
+                    FilterCase{1252, "\x83|*.bmp||", "\x83\0*.bmp\0\0"s}, FilterCase{CP_UTF8, "", "\0"s}));
+
+TEST(FileDialogTexts, AreTheProgramsTextsInTheProcesssCodePage) {
+    // "位图文件" in code page 936, as iconv gives it.
+    CSystemText::SetCodePage(936);
+    CFileDialog dlg(FALSE, u8"bmp", u8"*.bmp", OFN_HIDEREADONLY, u8"位图文件|*.bmp||");
+    dlg.SetTitle(u8"位图文件");
+    CSystemText::SetCodePage(0);
+    EXPECT_EQ(std::string(dlg.m_ofn.lpstrFilter, 14), "\xCE\xBB\xCD\xBC\xCE\xC4\xBC\xFE\0*.bmp\0"s);
+    EXPECT_STREQ(dlg.m_ofn.lpstrTitle, "\xCE\xBB\xCD\xBC\xCE\xC4\xBC\xFE");
+    EXPECT_STREQ(dlg.m_ofn.lpstrDefExt, "bmp");
+    EXPECT_STREQ(dlg.m_ofn.lpstrFile, "*.bmp");
+}
 
 // The visible "#32770" window of this process owned by hOwner (any owner when null), other than hNot.
 HWND FindDialog(HWND hOwner, HWND hNot) {
@@ -100,8 +120,8 @@ void TypeAndConfirm(HWND hDlg, const std::string& strPath) {
 
 class SaveDialog : public testing::Test {
 protected:
-    SaveDialog() : m_dlg(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.bmp||") {
-        m_dlg.m_ofn.lpstrTitle = "保存为位图";
+    SaveDialog() : m_dlg(FALSE, u8"bmp", u8"*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, u8"*.bmp||") {
+        m_dlg.SetTitle(u8"保存为位图");
     }
 
     ScratchFolder m_folder;

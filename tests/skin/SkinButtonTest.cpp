@@ -79,7 +79,7 @@ protected:
             CScopedSelect select(dc, bmp);
             CRect rc(0, 0, cx, cy);
             dc.FillSolidRect(&rc, ::GetSysColor(COLOR_BTNFACE));
-            CSkinFont font("宋体");
+            CSkinFont font(u8"宋体");
             CScopedSelect selectFont(dc, font);
             dc.SetBkMode(TRANSPARENT);
             dc.SetTextColor(crText);
@@ -106,7 +106,7 @@ TEST(SkinFont, CaptionHeightGrowsWithTheDisplaysDpi) {
     for (const auto& c : cases) {
         EXPECT_EQ(CSkinFont::CaptionHeight(c.dpi), c.height) << c.dpi;
     }
-    CSkinFont font("宋体");
+    CSkinFont font(u8"宋体");
     LOGFONTA lf{};
     ASSERT_NE(::GetObjectA(font.GetSafeHandle(), sizeof lf, &lf), 0);
     EXPECT_EQ(lf.lfHeight, -12) << "this test runs at 96 dots per inch";

@@ -2,6 +2,8 @@
 
 #include <tlhelp32.h>
 
+#include <iterator>
+
 namespace testsupport {
 
 int CountGdiObjects() {
@@ -87,6 +89,32 @@ void MouseButton(DWORD flags) {
     in.type = INPUT_MOUSE;
     in.mi.dwFlags = flags;
     ::SendInput(1, &in, sizeof in);
+}
+
+std::wstring Wide(const std::string& utf8) {
+    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(n > 0 ? static_cast<size_t>(n) : 0, L'\0');
+    if (n > 0) {
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    }
+    return wide;
+}
+
+std::string Utf8(const std::wstring& wide) {
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                        nullptr, nullptr);
+    std::string utf8(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) {
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr,
+                              nullptr);
+    }
+    return utf8;
+}
+
+std::string WindowTextUtf8(HWND hWnd) {
+    wchar_t buf[1024] = {};
+    const int n = ::GetWindowTextW(hWnd, buf, static_cast<int>(std::size(buf)));
+    return Utf8(std::wstring(buf, n > 0 ? static_cast<size_t>(n) : 0));
 }
 
 } // namespace testsupport

@@ -1,12 +1,13 @@
 // Helpers shared by the test programs that run under Wine: counting live GDI objects for leak checks,
-// reading memory and threads, moving the pointer, pressing keys and mouse buttons, and waiting for a
-// condition.
+// reading memory and threads, moving the pointer, pressing keys and mouse buttons, waiting for a condition,
+// and texts read through the "W" functions, whatever the code page of a test program.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 #include <set>
+#include <string>
 
 namespace testsupport {
 
@@ -31,5 +32,11 @@ void MoveCursorAnew(int x, int y);
 void PressKey(WORD vk);
 // One mouse button event at the pointer: MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, ...
 void MouseButton(DWORD flags);
+
+// UTF-8, the encoding of the tests' own texts, and UTF-16, the system's.
+std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
+// A window's text, read with GetWindowTextW (another process's too), in UTF-8.
+std::string WindowTextUtf8(HWND hWnd);
 
 } // namespace testsupport

@@ -10,6 +10,7 @@
 #include "TestCanvas.h"
 #include "TestSupport.h"
 #include "TrayHost.h"
+#include "framework/CSystemText.h"
 #include "framework/CThreadState.h"
 #include "menu/VeltMenu.h"
 #include "res/resource.h"
@@ -23,7 +24,7 @@ using e2e::TrayAddRaw;
 using e2e::TrayDeleteRaw;
 using e2e::TrayHasIcon;
 
-const char kTip[] = "Quillet V1.0";
+const char8_t kTip[] = u8"Quillet V1.0";
 
 class TrayIcon : public ::testing::Test {
 protected:
@@ -48,7 +49,7 @@ TEST_F(TrayIcon, AddFillsTheRecordAndShowsTheIcon) {
     EXPECT_EQ(icon.m_nid.uCallbackMessage, 1124u);
     EXPECT_EQ(icon.m_nid.hIcon, m_hIcon);
     EXPECT_EQ(icon.m_nid.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
-    EXPECT_STREQ(icon.m_nid.szTip, kTip);
+    EXPECT_STREQ(icon.m_nid.szTip, "Quillet V1.0");
     EXPECT_TRUE(icon.m_bAdded);
     EXPECT_FALSE(icon.m_bWithdrawn);
     EXPECT_TRUE(Present());
@@ -65,17 +66,26 @@ TEST_F(TrayIcon, AddFillsTheRecordAndShowsTheIcon) {
 }
 
 TEST_F(TrayIcon, TooltipOf63BytesIsKeptWholeAndLongerOnesAreCutOnACharacter) {
-    const std::string whole(63, 'q');
+    const std::u8string whole(63, u8'q');
     CTrayNotifyIcon icon;
     ASSERT_TRUE(icon.AddIcon(&m_host, IDR_TRAYMENU, whole.c_str(), m_hIcon, 1124));
-    EXPECT_EQ(std::string(icon.m_nid.szTip), whole);
+    EXPECT_EQ(std::string(icon.m_nid.szTip), std::string(63, 'q'));
     icon.DeleteIcon();
 
-    // 62 bytes, then a double-byte character that would end at byte 64.
-    const std::string longer = std::string(62, 'q') + "中文";
+    // 61 bytes, then a character of three bytes in UTF-8, the process's code page, that would end at byte 64.
+    const std::u8string longer = std::u8string(61, u8'q') + u8"中文";
     CTrayNotifyIcon cut;
     ASSERT_TRUE(cut.AddIcon(&m_host, IDR_TRAYMENU, longer.c_str(), m_hIcon, 1124));
-    EXPECT_EQ(std::string(cut.m_nid.szTip), std::string(62, 'q'));
+    EXPECT_EQ(std::string(cut.m_nid.szTip), std::string(61, 'q'));
+    cut.DeleteIcon();
+
+    // In code page 936 the same character has two bytes and ends at byte 63: it stays.
+    CSystemText::SetCodePage(936);
+    CTrayNotifyIcon old;
+    const BOOL added = old.AddIcon(&m_host, IDR_TRAYMENU, longer.c_str(), m_hIcon, 1124);
+    CSystemText::SetCodePage(0);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(std::string(old.m_nid.szTip), std::string(61, 'q') + "\xD6\xD0");
 }
 
 TEST_F(TrayIcon, WithdrawRestoreAndDeleteMoveThroughTheStates) {
@@ -122,7 +132,7 @@ TEST_F(TrayIcon, TaskbarCreatedBroadcastPutsTheIconBack) {
     EXPECT_TRUE(PumpUntil([&] { return Present(); }));
     EXPECT_FALSE(icon.m_bWithdrawn);
     EXPECT_TRUE(icon.m_bAdded);
-    EXPECT_STREQ(icon.m_nid.szTip, kTip);
+    EXPECT_STREQ(icon.m_nid.szTip, "Quillet V1.0");
     EXPECT_EQ(icon.m_nid.uCallbackMessage, 1124u);
 }
 
