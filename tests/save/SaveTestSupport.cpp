@@ -6,16 +6,24 @@
 #include <cstdio>
 #include <cstring>
 
+#include "TestSupport.h"
+
 namespace savetest {
 
 namespace {
 
+// Names are UTF-8 here, the test programs' code page; the file calls go through their W forms, since Wine's
+// A forms convert names in the locale's code page whatever the process's is.
+std::wstring W(const std::string& strPath) {
+    return testsupport::Wide(strPath);
+}
+
 void RemoveTree(const std::string& strPath) {
-    WIN32_FIND_DATAA fd{};
-    HANDLE h = ::FindFirstFileA((strPath + "\\*").c_str(), &fd);
+    WIN32_FIND_DATAW fd{};
+    HANDLE h = ::FindFirstFileW(W(strPath + "\\*").c_str(), &fd);
     if (h != INVALID_HANDLE_VALUE) {
         do {
-            const std::string name = fd.cFileName;
+            const std::string name = testsupport::Utf8(fd.cFileName);
             if (name == "." || name == "..") {
                 continue;
             }
@@ -23,26 +31,26 @@ void RemoveTree(const std::string& strPath) {
             if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 RemoveTree(child);
             } else {
-                ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFileA(child.c_str());
+                ::SetFileAttributesW(W(child).c_str(), FILE_ATTRIBUTE_NORMAL);
+                ::DeleteFileW(W(child).c_str());
             }
-        } while (::FindNextFileA(h, &fd));
+        } while (::FindNextFileW(h, &fd));
         ::FindClose(h);
     }
-    ::RemoveDirectoryA(strPath.c_str());
+    ::RemoveDirectoryW(W(strPath).c_str());
 }
 
 } // namespace
 
 ScratchFolder::ScratchFolder() {
-    char szTemp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, szTemp);
+    wchar_t szTemp[MAX_PATH + 1] = {};
+    ::GetTempPathW(MAX_PATH + 1, szTemp);
     static int s_nCount = 0;
     char szName[64];
     std::snprintf(szName, sizeof szName, "quillet-save-%lu-%d", ::GetCurrentProcessId(), ++s_nCount);
-    m_strPath = std::string(szTemp) + szName;
+    m_strPath = testsupport::Utf8(szTemp) + szName;
     RemoveTree(m_strPath);
-    ::CreateDirectoryA(m_strPath.c_str(), nullptr);
+    ::CreateDirectoryW(W(m_strPath).c_str(), nullptr);
 }
 
 ScratchFolder::~ScratchFolder() {
@@ -51,15 +59,15 @@ ScratchFolder::~ScratchFolder() {
 
 std::set<std::string> ScratchFolder::Names() const {
     std::set<std::string> names;
-    WIN32_FIND_DATAA fd{};
-    HANDLE h = ::FindFirstFileA((m_strPath + "\\*").c_str(), &fd);
+    WIN32_FIND_DATAW fd{};
+    HANDLE h = ::FindFirstFileW(W(m_strPath + "\\*").c_str(), &fd);
     if (h != INVALID_HANDLE_VALUE) {
         do {
-            const std::string name = fd.cFileName;
+            const std::string name = testsupport::Utf8(fd.cFileName);
             if (name != "." && name != "..") {
                 names.insert(name);
             }
-        } while (::FindNextFileA(h, &fd));
+        } while (::FindNextFileW(h, &fd));
         ::FindClose(h);
     }
     return names;
@@ -68,7 +76,7 @@ std::set<std::string> ScratchFolder::Names() const {
 std::vector<uint8_t> ReadAll(const std::string& strPath) {
     std::vector<uint8_t> bytes;
     HANDLE h =
-        ::CreateFileA(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ::CreateFileW(W(strPath).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         return bytes;
     }
@@ -83,7 +91,7 @@ std::vector<uint8_t> ReadAll(const std::string& strPath) {
 }
 
 bool WriteAll(const std::string& strPath, const std::vector<uint8_t>& bytes) {
-    HANDLE h = ::CreateFileA(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE h = ::CreateFileW(W(strPath).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -95,7 +103,7 @@ bool WriteAll(const std::string& strPath, const std::vector<uint8_t>& bytes) {
 }
 
 bool Exists(const std::string& strPath) {
-    return ::GetFileAttributesA(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return ::GetFileAttributesW(W(strPath).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 COLORREF PatternColour(int x, int y, const std::vector<COLORREF>& colours) {
