@@ -9,8 +9,12 @@
 
 #include <windows.h>
 
+#include <tlhelp32.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,45 +35,193 @@ struct Counts {
     int gdiObjects = -1;
 };
 
-void Print(const char* when, const Counts& c) {
-    std::printf("%-10s private %8zu KiB  threads %3d  GDI objects %5d\n", when, c.privateBytes / 1024,
-                c.threads, c.gdiObjects);
+std::string Line(const std::string& when, const Counts& c) {
+    char line[128] = {};
+    std::snprintf(line, sizeof line, "%-10s private %8zu KiB  threads %3d  GDI objects %5d", when.c_str(),
+                  c.privateBytes / 1024, c.threads, c.gdiObjects);
+    return line;
 }
+
+// Milliseconds since start, as GetTickCount counts them.
+DWORD Since(DWORD start) {
+    return ::GetTickCount() - start;
+}
+
+std::string Describe(HWND hWnd) {
+    char cls[64] = {};
+    ::GetClassNameA(hWnd, cls, sizeof cls);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hWnd, &pid);
+    return std::string(cls) + " \"" + WindowText(hWnd) + "\" of process " + std::to_string(pid) +
+           (::IsWindowVisible(hWnd) ? "" : " (hidden)");
+}
+
+// How long the thread of hWnd takes to answer a message, or -1 when it does not within two seconds.
+long AnswerMs(HWND hWnd) {
+    const DWORD start = ::GetTickCount();
+    DWORD_PTR result = 0;
+    if (::SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result) == 0) {
+        return -1;
+    }
+    return static_cast<long>(Since(start));
+}
+
+BOOL CALLBACK CountWindow(HWND, LPARAM lParam) {
+    ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+// The whole Wine session as a wait for a new program's window leaves it: its processes, threads, handles and
+// windows, and whether the windows that new ones must deal with (the foreground, the taskbar) answer.
+std::string SessionState() {
+    int processes = 0;
+    DWORD threads = 0;
+    DWORD handles = 0;
+    std::string names;
+    HANDLE hSnapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (hSnapshot != INVALID_HANDLE_VALUE) {
+        PROCESSENTRY32 entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = ::Process32First(hSnapshot, &entry); more;
+             more = ::Process32Next(hSnapshot, &entry)) {
+            ++processes;
+            threads += entry.cntThreads;
+            names += std::string(" ") + entry.szExeFile + "(" + std::to_string(entry.th32ProcessID) + ")";
+            if (HANDLE hProcess =
+                    ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID)) {
+                DWORD n = 0;
+                if (::GetProcessHandleCount(hProcess, &n)) {
+                    handles += n;
+                }
+                ::CloseHandle(hProcess);
+            }
+        }
+        ::CloseHandle(hSnapshot);
+    }
+    int topLevel = 0;
+    ::EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&topLevel));
+    int all = 0;
+    ::EnumChildWindows(::GetDesktopWindow(), CountWindow, reinterpret_cast<LPARAM>(&all));
+    std::string text = "session: " + std::to_string(processes) + " processes, " + std::to_string(threads) +
+                       " threads, " + std::to_string(handles) + " handles, " + std::to_string(topLevel) +
+                       " top-level windows, " + std::to_string(all) + " windows in all;" + names;
+    if (HWND hForeground = ::GetForegroundWindow()) {
+        text += "\n  foreground: " + Describe(hForeground) + ", answers in " +
+                std::to_string(AnswerMs(hForeground)) + " ms";
+    }
+    if (HWND hTaskbar = ::FindWindowA("Shell_TrayWnd", nullptr)) {
+        text += "\n  taskbar answers in " + std::to_string(AnswerMs(hTaskbar)) + " ms";
+    }
+    return text;
+}
+
+// The windows process pid has, top-level ones with their children.
+std::string WindowsOf(DWORD pid) {
+    std::string text;
+    for (HWND hWnd : TopLevelWindows(pid, false)) {
+        text += "\n    " + Describe(hWnd);
+        for (HWND hChild = ::FindWindowExA(hWnd, nullptr, nullptr, nullptr); hChild != nullptr;
+             hChild = ::FindWindowExA(hWnd, hChild, nullptr, nullptr)) {
+            text += "\n      " + Describe(hChild);
+        }
+    }
+    return text.empty() ? " none" : text;
+}
+
+// How long the programs of a round took: ending the last round's, and until each window was there.
+struct TargetTimes {
+    DWORD endMs = 0;
+    DWORD solidMs = 0;
+    DWORD parentMs = 0;
+    DWORD childMs = 0;
+    void Max(const TargetTimes& t) {
+        endMs = std::max(endMs, t.endMs);
+        solidMs = std::max(solidMs, t.solidMs);
+        parentMs = std::max(parentMs, t.parentMs);
+        childMs = std::max(childMs, t.childMs);
+    }
+    std::string Text() const {
+        return "ending the last round's programs " + std::to_string(endMs) + " ms, one-colour window " +
+               std::to_string(solidMs) + " ms, parent " + std::to_string(parentMs) + " ms, its child " +
+               std::to_string(childMs) + " ms";
+    }
+};
 
 // Windows of other programs that are new every round: a one-colour window at the next of four places, and a
 // captioned window with a button and an edit field.
 class ChangingTargets {
 public:
-    void Next(int round) {
+    static constexpr DWORD kWaitMs = 5000;
+    // How long a late window is still waited for, only to measure when it comes.
+    static constexpr DWORD kMeasureMs = 60000;
+
+    // Starts the round's programs and waits for their windows; when one is late, what is said of it.
+    // quilletState tells how Quillet stands at that moment.
+    std::string Next(int round, const std::function<std::string()>& quilletState) {
+        DWORD start = ::GetTickCount();
         m_processes.clear();
+        m_times = TargetTimes{};
+        m_times.endMs = Since(start);
         static const RECT kPlaces[] = {
             {520, 30, 700, 150}, {720, 200, 960, 330}, {560, 380, 700, 520}, {760, 420, 990, 600}};
         static const char* const kColours[] = {"C04040", "40C040", "4040C0", "C0C040"};
         const RECT& rc = kPlaces[round % 4];
         const std::string title = "Soak" + std::to_string(round);
+        start = ::GetTickCount();
         m_hSolid = StartSolidTarget({title.c_str(), rc, kColours[round % 4]}, m_processes);
+        m_times.solidMs = Since(start);
+        if (m_hSolid == nullptr) {
+            return "the one-colour window \"" + title + "\" did not come in " +
+                   std::to_string(m_times.solidMs) + " ms";
+        }
         const std::string parentTitle = "SoakParent" + std::to_string(round);
+        start = ::GetTickCount();
         m_processes.push_back(
             std::make_unique<Process>("\"" + BinDir() + "e2e_target.exe\" parent " + parentTitle + " " +
                                       std::to_string(40 + round % 3 * 30) + " 400 360 200"));
-        const DWORD pid = m_processes.back()->Id();
-        HWND hParent = nullptr;
+        Process& parent = *m_processes.back();
         // Hunts of even rounds end on the child: a button, then an edit field, in turn.
         const char* childClass = round / 2 % 2 ? "Edit" : "Button";
+        HWND hParent = nullptr;
         m_hChild = nullptr;
-        WaitFor([&] {
-            hParent = FindTopLevel(pid, nullptr, parentTitle.c_str());
-            return hParent != nullptr &&
-                   (m_hChild = ::FindWindowExA(hParent, nullptr, childClass, nullptr)) != nullptr;
-        });
+        const auto found = [&] {
+            if (hParent == nullptr && (hParent = FindTopLevel(parent.Id(), nullptr, parentTitle.c_str()))) {
+                m_times.parentMs = Since(start);
+            }
+            return hParent != nullptr && (m_hChild = ::FindWindowExA(hParent, nullptr, childClass, nullptr));
+        };
+        if (WaitFor(found, kWaitMs)) {
+            m_times.childMs = Since(start);
+            return {};
+        }
+        // Late: what the session and the late program look like now, then how long it really takes.
+        std::string text =
+            "waited " + std::to_string(Since(start)) + " ms for the " + childClass + " child of \"" +
+            parentTitle + "\" (process " + std::to_string(parent.Id()) + ", " +
+            (parent.WaitExit(0) ? "ended" : "running") + ", " +
+            std::to_string(testsupport::ThreadsOf(parent.Id()).size()) +
+            " threads); its windows:" + WindowsOf(parent.Id()) + "\n  the one-colour window's process " +
+            std::to_string(m_processes.front()->Id()) + ":" + WindowsOf(m_processes.front()->Id()) +
+            ", answers in " + std::to_string(AnswerMs(m_hSolid)) + " ms\n  " + quilletState() + "\n  " +
+            SessionState();
+        if (WaitFor(found, kMeasureMs)) {
+            m_times.childMs = Since(start);
+            text += "\n  the child came after " + std::to_string(m_times.childMs) + " ms";
+        } else {
+            text += "\n  the child did not come in " + std::to_string(Since(start)) + " ms";
+        }
+        text += " (parent window after " + std::to_string(m_times.parentMs) + " ms)";
+        return text;
     }
     HWND Solid() const { return m_hSolid; }
     HWND Child() const { return m_hChild; }
+    const TargetTimes& Times() const { return m_times; }
 
 private:
     std::vector<std::unique_ptr<Process>> m_processes;
     HWND m_hSolid = nullptr;
     HWND m_hChild = nullptr;
+    TargetTimes m_times;
 };
 
 class Soak : public ::testing::Test {
@@ -93,11 +245,22 @@ protected:
         return c;
     }
 
+    // Quillet's handles and threads, and whether its dialog's thread answers.
+    std::string QuilletState() {
+        DWORD handles = 0;
+        ::GetProcessHandleCount(m_app->Proc().Handle(), &handles);
+        return "Quillet: " + std::to_string(handles) + " handles, " +
+               std::to_string(testsupport::ThreadsOf(m_app->Proc().Id()).size()) + " threads, its dialog " +
+               (m_app->Visible() ? "shown" : "hidden") + ", answers in " + std::to_string(AnswerMs(m_hDlg)) +
+               " ms";
+    }
+
     // Frames the round's top-level window, then ends on either it or the child, and copies.
     void Hunt(int round) {
-        m_targets.Next(round);
-        ASSERT_NE(m_targets.Solid(), nullptr);
-        ASSERT_NE(m_targets.Child(), nullptr);
+        const std::string late = m_targets.Next(round, [&] { return QuilletState(); });
+        m_slowest.Max(m_targets.Times());
+        ASSERT_TRUE(late.empty()) << "round " << round << ": " << late
+                                  << "\n  slowest since the last counts: " << m_slowest.Text();
         ASSERT_TRUE(m_app->StartHunt(IDC_CAPTURE));
         HoverAndTick(WindowRect(m_targets.Solid()));
         if (round % 2 == 0) {
@@ -210,6 +373,18 @@ protected:
     int m_popups = 0;
     int m_abouts = 0;
     int m_saves = 0;
+    // The slowest starts of the round's programs since the last report, and the counts reported so far.
+    TargetTimes m_slowest;
+    std::string m_progress = "counts so far:";
+
+    void Print(const std::string& when, const Counts& c) {
+        const std::string line = Line(when, c);
+        std::printf("%s\n", line.c_str());
+        std::printf("           slowest: %s\n", m_slowest.Text().c_str());
+        std::fflush(stdout);
+        m_progress += "\n    " + line;
+        m_slowest = TargetTimes{};
+    }
 };
 
 TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
@@ -232,6 +407,8 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     int round = 0;
     for (; longForm ? round < warmUpRounds || ::GetTickCount() - warmedAt < runMs : round < shortRounds;
          ++round) {
+        SCOPED_TRACE("round " + std::to_string(round) + " after " + std::to_string(Since(t0) / 1000) +
+                     " s\n" + m_progress);
         ASSERT_NO_FATAL_FAILURE(Round(round, extrasEvery));
         if (round + 1 == warmUpRounds) {
             warm = Measure();
@@ -239,8 +416,7 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
             warmedAt = ::GetTickCount();
         }
         if (longForm && (round + 1) % 100 == 0) {
-            Print(("round " + std::to_string(round + 1)).c_str(), Measure());
-            std::fflush(stdout);
+            Print("round " + std::to_string(round + 1), Measure());
         }
     }
     const Counts end = Measure();
