@@ -10,11 +10,14 @@
 #include <windows.h>
 
 #include <tlhelp32.h>
+#include <winternl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,12 +36,13 @@ struct Counts {
     SIZE_T privateBytes = 0;
     int threads = 0;
     int gdiObjects = -1;
+    int handles = 0;
 };
 
 std::string Line(const std::string& when, const Counts& c) {
-    char line[128] = {};
-    std::snprintf(line, sizeof line, "%-10s private %8zu KiB  threads %3d  GDI objects %5d", when.c_str(),
-                  c.privateBytes / 1024, c.threads, c.gdiObjects);
+    char line[160] = {};
+    std::snprintf(line, sizeof line, "%-10s private %8zu KiB  threads %3d  GDI objects %5d  handles %5d",
+                  when.c_str(), c.privateBytes / 1024, c.threads, c.gdiObjects, c.handles);
     return line;
 }
 
@@ -54,6 +58,46 @@ std::string Describe(HWND hWnd) {
     ::GetWindowThreadProcessId(hWnd, &pid);
     return std::string(cls) + " \"" + WindowText(hWnd) + "\" of process " + std::to_string(pid) +
            (::IsWindowVisible(hWnd) ? "" : " (hidden)");
+}
+
+// The open handles of every process of the session, by process id (empty when the system cannot say).
+// GetProcessHandleCount answers 0 under Wine; the system's handle table is complete there.
+std::map<DWORD, int> HandlesByProcess() {
+    std::map<DWORD, int> counts;
+    using QueryFn = NTSTATUS(NTAPI*)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+    const auto query = reinterpret_cast<QueryFn>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    if (query == nullptr) {
+        return counts;
+    }
+    constexpr NTSTATUS kLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
+    std::vector<BYTE> buffer(1 << 16);
+    NTSTATUS status = kLengthMismatch;
+    // The table can grow between the calls: a larger buffer each time, up to 64 MiB.
+    while (buffer.size() <= (64u << 20)) {
+        ULONG needed = 0;
+        status = query(SystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
+        if (status != kLengthMismatch) {
+            break;
+        }
+        buffer.resize(std::max<size_t>(buffer.size() * 2, needed + 4096u));
+    }
+    if (status != 0) {
+        return counts;
+    }
+    const auto* info = reinterpret_cast<const SYSTEM_HANDLE_INFORMATION*>(buffer.data());
+    const size_t room =
+        (buffer.size() - offsetof(SYSTEM_HANDLE_INFORMATION, Handle)) / sizeof(SYSTEM_HANDLE_ENTRY);
+    for (size_t i = 0; i < std::min<size_t>(info->Count, room); ++i) {
+        ++counts[info->Handle[i].OwnerPid];
+    }
+    return counts;
+}
+
+int HandlesOf(DWORD pid) {
+    const std::map<DWORD, int> counts = HandlesByProcess();
+    const auto it = counts.find(pid);
+    return it != counts.end() ? it->second : 0;
 }
 
 // How long the thread of hWnd takes to answer a message, or -1 when it does not within two seconds.
@@ -76,7 +120,11 @@ BOOL CALLBACK CountWindow(HWND, LPARAM lParam) {
 std::string SessionState() {
     int processes = 0;
     DWORD threads = 0;
-    DWORD handles = 0;
+    const std::map<DWORD, int> handlesOf = HandlesByProcess();
+    int handles = 0;
+    for (const auto& entry : handlesOf) {
+        handles += entry.second;
+    }
     std::string names;
     HANDLE hSnapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (hSnapshot != INVALID_HANDLE_VALUE) {
@@ -147,17 +195,60 @@ struct TargetTimes {
     }
 };
 
+// The waits of the rounds. On a busy machine Wine can take seconds to start a program and show its window,
+// or to show a dialog (the slowest starts are printed with the counts; five seconds were passed about once in
+// two hundred rounds at a load of twelve on two cores). A wait beyond kSlowMs is told, with how the session
+// and Quillet stood at that moment, and only one beyond kGiveUpMs, the time a program's first start is given,
+// fails the soak.
+class RoundWaits {
+public:
+    static constexpr DWORD kSlowMs = 5000;
+    static constexpr DWORD kGiveUpMs = 30000;
+
+    void StartRound(int round) { m_round = round; }
+    int SlowOnes() const { return m_slowOnes; }
+
+    // Waits until pred() holds; state tells how things stand, asked once the wait has become slow.
+    bool For(const std::string& what, const std::function<bool()>& pred,
+             const std::function<std::string()>& state) {
+        const DWORD start = ::GetTickCount();
+        if (WaitFor(pred, kSlowMs)) {
+            return true;
+        }
+        const std::string then = state();
+        const DWORD spent = Since(start);
+        const bool came = WaitFor(pred, spent < kGiveUpMs ? kGiveUpMs - spent : 0);
+        ++m_slowOnes;
+        const std::string text =
+            "round " + std::to_string(m_round) + ": " + what + (came ? " came after " : " did not come in ") +
+            std::to_string(Since(start)) + " ms; after " + std::to_string(kSlowMs) + " ms:\n  " + then;
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+        if (!came) {
+            ADD_FAILURE() << text;
+        }
+        return came;
+    }
+    // A wait done elsewhere that took ms.
+    void Took(const std::string& what, DWORD ms) {
+        if (ms > kSlowMs) {
+            ++m_slowOnes;
+            std::printf("round %d: %s came after %lu ms\n", m_round, what.c_str(), ms);
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    int m_round = 0;
+    int m_slowOnes = 0;
+};
+
 // Windows of other programs that are new every round: a one-colour window at the next of four places, and a
 // captioned window with a button and an edit field.
 class ChangingTargets {
 public:
-    static constexpr DWORD kWaitMs = 5000;
-    // How long a late window is still waited for, only to measure when it comes.
-    static constexpr DWORD kMeasureMs = 60000;
-
-    // Starts the round's programs and waits for their windows; when one is late, what is said of it.
-    // quilletState tells how Quillet stands at that moment.
-    std::string Next(int round, const std::function<std::string()>& quilletState) {
+    // Starts the round's programs and waits for their windows; state tells how the session stands.
+    bool Next(int round, RoundWaits& waits, const std::function<std::string()>& state) {
         DWORD start = ::GetTickCount();
         m_processes.clear();
         m_times = TargetTimes{};
@@ -168,11 +259,14 @@ public:
         const RECT& rc = kPlaces[round % 4];
         const std::string title = "Soak" + std::to_string(round);
         start = ::GetTickCount();
+        // It waits as long as a program's first start is given.
         m_hSolid = StartSolidTarget({title.c_str(), rc, kColours[round % 4]}, m_processes);
         m_times.solidMs = Since(start);
+        waits.Took("the one-colour window \"" + title + "\"", m_times.solidMs);
         if (m_hSolid == nullptr) {
-            return "the one-colour window \"" + title + "\" did not come in " +
-                   std::to_string(m_times.solidMs) + " ms";
+            ADD_FAILURE() << "the one-colour window \"" << title << "\" did not come in " << m_times.solidMs
+                          << " ms\n  " << state();
+            return false;
         }
         const std::string parentTitle = "SoakParent" + std::to_string(round);
         start = ::GetTickCount();
@@ -184,34 +278,26 @@ public:
         const char* childClass = round / 2 % 2 ? "Edit" : "Button";
         HWND hParent = nullptr;
         m_hChild = nullptr;
-        const auto found = [&] {
-            if (hParent == nullptr && (hParent = FindTopLevel(parent.Id(), nullptr, parentTitle.c_str()))) {
-                m_times.parentMs = Since(start);
-            }
-            return hParent != nullptr && (m_hChild = ::FindWindowExA(hParent, nullptr, childClass, nullptr));
-        };
-        if (WaitFor(found, kWaitMs)) {
-            m_times.childMs = Since(start);
-            return {};
-        }
-        // Late: what the session and the late program look like now, then how long it really takes.
-        std::string text =
-            "waited " + std::to_string(Since(start)) + " ms for the " + childClass + " child of \"" +
-            parentTitle + "\" (process " + std::to_string(parent.Id()) + ", " +
-            (parent.WaitExit(0) ? "ended" : "running") + ", " +
-            std::to_string(testsupport::ThreadsOf(parent.Id()).size()) +
-            " threads); its windows:" + WindowsOf(parent.Id()) + "\n  the one-colour window's process " +
-            std::to_string(m_processes.front()->Id()) + ":" + WindowsOf(m_processes.front()->Id()) +
-            ", answers in " + std::to_string(AnswerMs(m_hSolid)) + " ms\n  " + quilletState() + "\n  " +
-            SessionState();
-        if (WaitFor(found, kMeasureMs)) {
-            m_times.childMs = Since(start);
-            text += "\n  the child came after " + std::to_string(m_times.childMs) + " ms";
-        } else {
-            text += "\n  the child did not come in " + std::to_string(Since(start)) + " ms";
-        }
-        text += " (parent window after " + std::to_string(m_times.parentMs) + " ms)";
-        return text;
+        const bool found = waits.For(
+            std::string("the ") + childClass + " child of \"" + parentTitle + "\"",
+            [&] {
+                if (hParent == nullptr &&
+                    (hParent = FindTopLevel(parent.Id(), nullptr, parentTitle.c_str()))) {
+                    m_times.parentMs = Since(start);
+                }
+                return hParent != nullptr &&
+                       (m_hChild = ::FindWindowExA(hParent, nullptr, childClass, nullptr)) != nullptr;
+            },
+            [&] {
+                return "its process " + std::to_string(parent.Id()) + " " +
+                       (parent.WaitExit(0) ? "ended" : "running") + " with " +
+                       std::to_string(testsupport::ThreadsOf(parent.Id()).size()) +
+                       " threads, its windows:" + WindowsOf(parent.Id()) +
+                       "\n  the one-colour window answers in " + std::to_string(AnswerMs(m_hSolid)) +
+                       " ms\n  " + state();
+            });
+        m_times.childMs = Since(start);
+        return found;
     }
     HWND Solid() const { return m_hSolid; }
     HWND Child() const { return m_hChild; }
@@ -242,32 +328,35 @@ protected:
         c.privateBytes = static_cast<SIZE_T>(AskProbe(pid, kProbePrivateBytes));
         c.threads = static_cast<int>(testsupport::ThreadsOf(pid).size());
         c.gdiObjects = static_cast<int>(AskProbe(pid, kProbeGdiObjects));
+        c.handles = HandlesOf(pid);
         return c;
     }
 
-    // Quillet's handles and threads, and whether its dialog's thread answers.
-    std::string QuilletState() {
-        DWORD handles = 0;
-        ::GetProcessHandleCount(m_app->Proc().Handle(), &handles);
-        return "Quillet: " + std::to_string(handles) + " handles, " +
+    // Quillet's handles and threads, whether its dialog's thread answers, and the session around it.
+    std::string State() {
+        return "Quillet: " + std::to_string(HandlesOf(m_app->Proc().Id())) + " handles, " +
                std::to_string(testsupport::ThreadsOf(m_app->Proc().Id()).size()) + " threads, its dialog " +
-               (m_app->Visible() ? "shown" : "hidden") + ", answers in " + std::to_string(AnswerMs(m_hDlg)) +
-               " ms";
+               (m_app->Visible() ? "shown" : "hidden") + " with the hint \"" + m_app->Hint() +
+               "\", answers in " + std::to_string(AnswerMs(m_hDlg)) + " ms\n  " + SessionState();
+    }
+    bool Await(const std::string& what, const std::function<bool()>& pred) {
+        return m_waits.For(what, pred, [&] { return State(); });
     }
 
     // Frames the round's top-level window, then ends on either it or the child, and copies.
     void Hunt(int round) {
-        const std::string late = m_targets.Next(round, [&] { return QuilletState(); });
+        const bool ready = m_targets.Next(round, m_waits, [&] { return State(); });
         m_slowest.Max(m_targets.Times());
-        ASSERT_TRUE(late.empty()) << "round " << round << ": " << late
-                                  << "\n  slowest since the last counts: " << m_slowest.Text();
-        ASSERT_TRUE(m_app->StartHunt(IDC_CAPTURE));
+        ASSERT_TRUE(ready);
+        m_app->Command(IDC_CAPTURE);
+        ASSERT_TRUE(Await("the hunt", [&] { return !m_app->Visible() && m_app->Hint() == kHintHunting; }));
         HoverAndTick(WindowRect(m_targets.Solid()));
         if (round % 2 == 0) {
             HoverAndTick(WindowRect(m_targets.Child()));
         }
         PressKey(VK_F3);
-        ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != kHintHunting; }));
+        ASSERT_TRUE(
+            Await("the dialog after F3", [&] { return m_app->Visible() && m_app->Hint() != kHintHunting; }));
         ASSERT_EQ(m_app->Hint(), kHintCopied) << "round " << round;
         const RECT rc = WindowRect(round % 2 == 0 ? m_targets.Child() : m_targets.Solid());
         const Image copied = ReadClipboardBitmap();
@@ -279,9 +368,10 @@ protected:
     void Popup() {
         const POINT pt = TrayIconPoint();
         XdoTool("mousemove " + std::to_string(pt.x) + " " + std::to_string(pt.y) + " click 3");
-        ASSERT_TRUE(WaitFor([&] { return FindPopup(m_app->Proc().Id()) != nullptr; }));
+        ASSERT_TRUE(Await("the tray popup", [&] { return FindPopup(m_app->Proc().Id()) != nullptr; }));
         PressKey(VK_ESCAPE);
-        ASSERT_TRUE(WaitFor([&] { return FindPopup(m_app->Proc().Id()) == nullptr; }));
+        ASSERT_TRUE(
+            Await("the tray popup to close", [&] { return FindPopup(m_app->Proc().Id()) == nullptr; }));
         MoveCursor(300, 700);
         ++m_popups;
     }
@@ -289,12 +379,12 @@ protected:
     void About() {
         m_app->Command(IDC_ABOUT);
         HWND hAbout = nullptr;
-        ASSERT_TRUE(WaitFor([&] {
+        ASSERT_TRUE(Await("the About box", [&] {
             return (hAbout = FindOwnedDialog(m_app->Proc().Id(), m_hDlg, kAboutTitle, m_hDlg)) != nullptr;
         }));
         ::Sleep(400); // several frames
         ::PostMessageA(hAbout, WM_COMMAND, IDOK, 0);
-        ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hAbout); }));
+        ASSERT_TRUE(Await("the About box to close", [&] { return !::IsWindow(hAbout); }));
         ++m_abouts;
     }
 
@@ -319,25 +409,21 @@ protected:
         }
         m_app->Command(IDC_SAVE);
         HWND hSave = nullptr;
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                return (hSave = FindOwnedDialog(m_app->Proc().Id(), m_hDlg, kSaveTitle, m_hDlg)) != nullptr;
-            },
-            10000));
+        ASSERT_TRUE(Await("the save dialog", [&] {
+            return (hSave = FindOwnedDialog(m_app->Proc().Id(), m_hDlg, kSaveTitle, m_hDlg)) != nullptr;
+        }));
         if (kind == 2) {
             ASSERT_TRUE(::RemoveDirectoryA(m_folder.File("gone").c_str()));
         }
         ConfirmSaveDialog(hSave, path);
-        WaitFor(
-            [&] {
-                if (HWND hPrompt = FindOwnedDialog(m_app->Proc().Id(), hSave, nullptr)) {
-                    ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
-                }
-                const std::string hint = m_app->Hint();
-                return hint == kHintSaved || hint == kHintSaveFailed;
-            },
-            10000);
-        ASSERT_TRUE(WaitFor([&] { return m_app->Visible(); }));
+        ASSERT_TRUE(Await("the save's end", [&] {
+            if (HWND hPrompt = FindOwnedDialog(m_app->Proc().Id(), hSave, nullptr)) {
+                ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
+            }
+            const std::string hint = m_app->Hint();
+            return hint == kHintSaved || hint == kHintSaveFailed;
+        }));
+        ASSERT_TRUE(Await("the dialog after the save", [&] { return m_app->Visible(); }));
         EXPECT_EQ(m_app->Hint(), kind == 0 ? kHintSaved : kHintSaveFailed) << "save kind " << kind;
         if (hBusy != INVALID_HANDLE_VALUE) {
             ::CloseHandle(hBusy);
@@ -368,6 +454,7 @@ protected:
     std::unique_ptr<QuilletApp> m_app;
     HWND m_hDlg = nullptr;
     ChangingTargets m_targets;
+    RoundWaits m_waits;
     ScratchFolder m_folder;
     int m_hunts = 0;
     int m_popups = 0;
@@ -380,7 +467,9 @@ protected:
     void Print(const std::string& when, const Counts& c) {
         const std::string line = Line(when, c);
         std::printf("%s\n", line.c_str());
-        std::printf("           slowest: %s\n", m_slowest.Text().c_str());
+        if (m_slowest.solidMs != 0) {
+            std::printf("           slowest since the counts before: %s\n", m_slowest.Text().c_str());
+        }
         std::fflush(stdout);
         m_progress += "\n    " + line;
         m_slowest = TargetTimes{};
@@ -409,6 +498,7 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
          ++round) {
         SCOPED_TRACE("round " + std::to_string(round) + " after " + std::to_string(Since(t0) / 1000) +
                      " s\n" + m_progress);
+        m_waits.StartRound(round);
         ASSERT_NO_FATAL_FAILURE(Round(round, extrasEvery));
         if (round + 1 == warmUpRounds) {
             warm = Measure();
@@ -421,8 +511,9 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     }
     const Counts end = Measure();
     Print("end", end);
-    std::printf("%d rounds in %lu s: %d hunts, %d popups, %d About boxes, %d saves\n", round,
-                (::GetTickCount() - t0) / 1000, m_hunts, m_popups, m_abouts, m_saves);
+    std::printf("%d rounds in %lu s: %d hunts, %d popups, %d About boxes, %d saves; %d waits over %lu ms\n",
+                round, (::GetTickCount() - t0) / 1000, m_hunts, m_popups, m_abouts, m_saves,
+                m_waits.SlowOnes(), RoundWaits::kSlowMs);
 
     EXPECT_EQ(end.threads, warm.threads);
     // The save dialog makes the system keep a few more window DCs and bitmaps for later ones, up to the most
