@@ -336,8 +336,8 @@ protected:
     std::string State() {
         return "Quillet: " + std::to_string(HandlesOf(m_app->Proc().Id())) + " handles, " +
                std::to_string(testsupport::ThreadsOf(m_app->Proc().Id()).size()) + " threads, its dialog " +
-               (m_app->Visible() ? "shown" : "hidden") + " with the hint \"" + m_app->Hint() +
-               "\", answers in " + std::to_string(AnswerMs(m_hDlg)) + " ms\n  " + SessionState();
+               (m_app->Visible() ? "shown" : "hidden") + ", answers in " + std::to_string(AnswerMs(m_hDlg)) +
+               " ms\n  " + SessionState();
     }
     bool Await(const std::string& what, const std::function<bool()>& pred) {
         return m_waits.For(what, pred, [&] { return State(); });
