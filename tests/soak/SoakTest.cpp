@@ -37,6 +37,7 @@ struct Counts {
     int threads = 0;
     int gdiObjects = -1;
     int handles = 0;
+    std::string handleKinds;
 };
 
 std::string Line(const std::string& when, const Counts& c) {
@@ -60,15 +61,14 @@ std::string Describe(HWND hWnd) {
            (::IsWindowVisible(hWnd) ? "" : " (hidden)");
 }
 
-// The open handles of every process of the session, by process id (empty when the system cannot say).
-// GetProcessHandleCount answers 0 under Wine; the system's handle table is complete there.
-std::map<DWORD, int> HandlesByProcess() {
-    std::map<DWORD, int> counts;
+// The system's handle table, every process's open handles (empty when the system cannot say).
+// GetProcessHandleCount answers 0 under Wine; the table is complete there.
+std::vector<SYSTEM_HANDLE_ENTRY> SystemHandles() {
     using QueryFn = NTSTATUS(NTAPI*)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG);
     const auto query = reinterpret_cast<QueryFn>(reinterpret_cast<void*>(
         ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
     if (query == nullptr) {
-        return counts;
+        return {};
     }
     constexpr NTSTATUS kLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
     std::vector<BYTE> buffer(1 << 16);
@@ -83,15 +83,56 @@ std::map<DWORD, int> HandlesByProcess() {
         buffer.resize(std::max<size_t>(buffer.size() * 2, needed + 4096u));
     }
     if (status != 0) {
-        return counts;
+        return {};
     }
     const auto* info = reinterpret_cast<const SYSTEM_HANDLE_INFORMATION*>(buffer.data());
     const size_t room =
         (buffer.size() - offsetof(SYSTEM_HANDLE_INFORMATION, Handle)) / sizeof(SYSTEM_HANDLE_ENTRY);
-    for (size_t i = 0; i < std::min<size_t>(info->Count, room); ++i) {
-        ++counts[info->Handle[i].OwnerPid];
+    return std::vector<SYSTEM_HANDLE_ENTRY>(info->Handle, info->Handle + std::min<size_t>(info->Count, room));
+}
+
+std::map<DWORD, int> HandlesByProcess() {
+    std::map<DWORD, int> counts;
+    for (const SYSTEM_HANDLE_ENTRY& entry : SystemHandles()) {
+        ++counts[entry.OwnerPid];
     }
     return counts;
+}
+
+// The kinds of handle process pid (open as hProcess) has, with how many of each: "Event 12, File 3, ...".
+std::string HandleKinds(HANDLE hProcess, DWORD pid) {
+    using QueryFn = NTSTATUS(NTAPI*)(HANDLE, OBJECT_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+    const auto query = reinterpret_cast<QueryFn>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQueryObject")));
+    std::map<std::string, int> kinds;
+    for (const SYSTEM_HANDLE_ENTRY& entry : SystemHandles()) {
+        if (entry.OwnerPid != pid) {
+            continue;
+        }
+        std::string kind = "?";
+        HANDLE hCopy = nullptr;
+        if (query != nullptr &&
+            ::DuplicateHandle(hProcess, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(entry.HandleValue)),
+                              ::GetCurrentProcess(), &hCopy, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+            alignas(8) BYTE buffer[1024] = {};
+            ULONG length = 0;
+            if (query(hCopy, ObjectTypeInformation, buffer, sizeof buffer, &length) == 0) {
+                const auto* type = reinterpret_cast<const PUBLIC_OBJECT_TYPE_INFORMATION*>(buffer);
+                kind.clear();
+                for (USHORT i = 0; i < type->TypeName.Length / sizeof(WCHAR); ++i) {
+                    kind +=
+                        static_cast<char>(type->TypeName.Buffer[i] < 0x80 ? type->TypeName.Buffer[i] : '?');
+                }
+            }
+            ::CloseHandle(hCopy);
+        }
+        ++kinds[kind];
+    }
+    std::string text;
+    for (const auto& entry : kinds) {
+        text += (text.empty() ? "" : ", ") + entry.first + " " + std::to_string(entry.second);
+    }
+    return text;
 }
 
 int HandlesOf(DWORD pid) {
@@ -329,6 +370,7 @@ protected:
         c.threads = static_cast<int>(testsupport::ThreadsOf(pid).size());
         c.gdiObjects = static_cast<int>(AskProbe(pid, kProbeGdiObjects));
         c.handles = HandlesOf(pid);
+        c.handleKinds = HandleKinds(m_app->Proc().Handle(), pid);
         return c;
     }
 
@@ -466,7 +508,7 @@ protected:
 
     void Print(const std::string& when, const Counts& c) {
         const std::string line = Line(when, c);
-        std::printf("%s\n", line.c_str());
+        std::printf("%s\n           handles: %s\n", line.c_str(), c.handleKinds.c_str());
         if (m_slowest.solidMs != 0) {
             std::printf("           slowest since the counts before: %s\n", m_slowest.Text().c_str());
         }
