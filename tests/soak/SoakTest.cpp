@@ -236,11 +236,12 @@ struct TargetTimes {
     }
 };
 
-// The waits of the rounds. On a busy machine Wine can take seconds to start a program and show its window,
-// or to show a dialog (the slowest starts are printed with the counts; five seconds were passed about once in
-// two hundred rounds at a load of twelve on two cores). A wait beyond kSlowMs is told, with how the session
-// and Quillet stood at that moment, and only one beyond kGiveUpMs, the time a program's first start is given,
-// fails the soak.
+// The waits of the rounds. On a busy machine Wine takes seconds to start a program and show its window, or to
+// show a dialog: with no Quillet running at all, at a load of 19 on two cores, the round's programs showed
+// their windows after 5 s in the median and 12 s at the slowest; with Quillet, the save dialog (Wine's own)
+// took up to 15 s to show (the slowest starts are printed with the counts). A wait beyond kSlowMs is told,
+// with how the session and Quillet stood at that moment, and only one beyond kGiveUpMs, the time a program's
+// first start is given, fails the soak.
 class RoundWaits {
 public:
     static constexpr DWORD kSlowMs = 5000;
