@@ -37,7 +37,7 @@ struct Counts {
     int threads = 0;
     int gdiObjects = -1;
     int handles = 0;
-    std::string handleKinds;
+    std::map<std::string, int> handleKinds;
 };
 
 std::string Line(const std::string& when, const Counts& c) {
@@ -99,8 +99,8 @@ std::map<DWORD, int> HandlesByProcess() {
     return counts;
 }
 
-// The kinds of handle process pid (open as hProcess) has, with how many of each: "Event 12, File 3, ...".
-std::string HandleKinds(HANDLE hProcess, DWORD pid) {
+// The kinds of handle process pid (open as hProcess) has, with how many of each.
+std::map<std::string, int> HandleKinds(HANDLE hProcess, DWORD pid) {
     using QueryFn = NTSTATUS(NTAPI*)(HANDLE, OBJECT_INFORMATION_CLASS, PVOID, ULONG, PULONG);
     const auto query = reinterpret_cast<QueryFn>(
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQueryObject")));
@@ -128,6 +128,11 @@ std::string HandleKinds(HANDLE hProcess, DWORD pid) {
         }
         ++kinds[kind];
     }
+    return kinds;
+}
+
+// "Event 12, File 3, ..."
+std::string KindsText(const std::map<std::string, int>& kinds) {
     std::string text;
     for (const auto& entry : kinds) {
         text += (text.empty() ? "" : ", ") + entry.first + " " + std::to_string(entry.second);
@@ -509,7 +514,7 @@ protected:
 
     void Print(const std::string& when, const Counts& c) {
         const std::string line = Line(when, c);
-        std::printf("%s\n           handles: %s\n", line.c_str(), c.handleKinds.c_str());
+        std::printf("%s\n           handles: %s\n", line.c_str(), KindsText(c.handleKinds).c_str());
         if (m_slowest.solidMs != 0) {
             std::printf("           slowest since the counts before: %s\n", m_slowest.Text().c_str());
         }
@@ -536,6 +541,7 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     const DWORD t0 = ::GetTickCount();
     // The minutes asked for are counted from the end of the warm-up: the rounds before it measure nothing.
     DWORD warmedAt = t0;
+    int savesAtWarm = 0;
     int round = 0;
     for (; longForm ? round < warmUpRounds || ::GetTickCount() - warmedAt < runMs : round < shortRounds;
          ++round) {
@@ -545,6 +551,7 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
         ASSERT_NO_FATAL_FAILURE(Round(round, extrasEvery));
         if (round + 1 == warmUpRounds) {
             warm = Measure();
+            savesAtWarm = m_saves;
             Print("warm-up", warm);
             warmedAt = ::GetTickCount();
         }
@@ -565,6 +572,17 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     EXPECT_LE(end.gdiObjects, warm.gdiObjects + (longForm ? 0 : 2));
     // Room for a heap that commits another block or two; one leaked capture of these windows is larger.
     EXPECT_LE(end.privateBytes, warm.privateBytes + 256 * 1024);
+    // Wine's save dialog keeps one more registry key open after each file saved through it (measured with a
+    // bare GetSaveFileNameA in a program of its own); every other kind of handle stays as the warm-up left
+    // it.
+    std::map<std::string, int> endOthers = end.handleKinds;
+    std::map<std::string, int> warmOthers = warm.handleKinds;
+    const int endKeys = endOthers["Key"];
+    const int warmKeys = warmOthers["Key"];
+    endOthers.erase("Key");
+    warmOthers.erase("Key");
+    EXPECT_EQ(KindsText(endOthers), KindsText(warmOthers));
+    EXPECT_LE(endKeys, warmKeys + (m_saves - savesAtWarm));
 }
 
 } // namespace
