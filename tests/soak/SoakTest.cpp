@@ -391,6 +391,16 @@ protected:
         return m_waits.For(what, pred, [&] { return State(); });
     }
 
+    // Puts the pointer on hWnd and waits until Quillet has framed it: a fixed pause let a hunt under load end
+    // on the window picked before (the timer that picks can be late by more than a second).
+    bool Pick(const std::string& what, HWND hWnd) {
+        const RECT rc = WindowRect(hWnd);
+        const POINT c = Center(rc);
+        MoveCursorAnew(c.x, c.y);
+        return Await("the frame on " + what,
+                     [&] { return BlackEdgePixels(rc) >= EdgePixelCount(rc) * 9 / 10; });
+    }
+
     // Frames the round's top-level window, then ends on either it or the child, and copies.
     void Hunt(int round) {
         const bool ready = m_targets.Next(round, m_waits, [&] { return State(); });
@@ -398,9 +408,9 @@ protected:
         ASSERT_TRUE(ready);
         m_app->Command(IDC_CAPTURE);
         ASSERT_TRUE(Await("the hunt", [&] { return !m_app->Visible() && m_app->Hint() == kHintHunting; }));
-        HoverAndTick(WindowRect(m_targets.Solid()));
+        ASSERT_TRUE(Pick("the one-colour window", m_targets.Solid()));
         if (round % 2 == 0) {
-            HoverAndTick(WindowRect(m_targets.Child()));
+            ASSERT_TRUE(Pick("the child", m_targets.Child()));
         }
         PressKey(VK_F3);
         ASSERT_TRUE(
