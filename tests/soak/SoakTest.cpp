@@ -9,8 +9,15 @@
 
 #include <windows.h>
 
+#include <tlhelp32.h>
+#include <winternl.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,47 +36,325 @@ struct Counts {
     SIZE_T privateBytes = 0;
     int threads = 0;
     int gdiObjects = -1;
+    int handles = 0;
+    std::map<std::string, int> handleKinds;
 };
 
-void Print(const char* when, const Counts& c) {
-    std::printf("%-10s private %8zu KiB  threads %3d  GDI objects %5d\n", when, c.privateBytes / 1024,
-                c.threads, c.gdiObjects);
+std::string Line(const std::string& when, const Counts& c) {
+    char line[160] = {};
+    std::snprintf(line, sizeof line, "%-10s private %8zu KiB  threads %3d  GDI objects %5d  handles %5d",
+                  when.c_str(), c.privateBytes / 1024, c.threads, c.gdiObjects, c.handles);
+    return line;
 }
+
+// Milliseconds since start, as GetTickCount counts them.
+DWORD Since(DWORD start) {
+    return ::GetTickCount() - start;
+}
+
+std::string Describe(HWND hWnd) {
+    char cls[64] = {};
+    ::GetClassNameA(hWnd, cls, sizeof cls);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hWnd, &pid);
+    return std::string(cls) + " \"" + WindowText(hWnd) + "\" of process " + std::to_string(pid) +
+           (::IsWindowVisible(hWnd) ? "" : " (hidden)");
+}
+
+// The system's handle table, every process's open handles (empty when the system cannot say).
+// GetProcessHandleCount answers 0 under Wine; the table is complete there.
+std::vector<SYSTEM_HANDLE_ENTRY> SystemHandles() {
+    using QueryFn = NTSTATUS(NTAPI*)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+    const auto query = reinterpret_cast<QueryFn>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    if (query == nullptr) {
+        return {};
+    }
+    constexpr NTSTATUS kLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
+    std::vector<BYTE> buffer(1 << 16);
+    NTSTATUS status = kLengthMismatch;
+    // The table can grow between the calls: a larger buffer each time, up to 64 MiB.
+    while (buffer.size() <= (64u << 20)) {
+        ULONG needed = 0;
+        status = query(SystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
+        if (status != kLengthMismatch) {
+            break;
+        }
+        buffer.resize(std::max<size_t>(buffer.size() * 2, needed + 4096u));
+    }
+    if (status != 0) {
+        return {};
+    }
+    const auto* info = reinterpret_cast<const SYSTEM_HANDLE_INFORMATION*>(buffer.data());
+    const size_t room =
+        (buffer.size() - offsetof(SYSTEM_HANDLE_INFORMATION, Handle)) / sizeof(SYSTEM_HANDLE_ENTRY);
+    return std::vector<SYSTEM_HANDLE_ENTRY>(info->Handle, info->Handle + std::min<size_t>(info->Count, room));
+}
+
+std::map<DWORD, int> HandlesByProcess() {
+    std::map<DWORD, int> counts;
+    for (const SYSTEM_HANDLE_ENTRY& entry : SystemHandles()) {
+        ++counts[entry.OwnerPid];
+    }
+    return counts;
+}
+
+// The kinds of handle process pid (open as hProcess) has, with how many of each.
+std::map<std::string, int> HandleKinds(HANDLE hProcess, DWORD pid) {
+    using QueryFn = NTSTATUS(NTAPI*)(HANDLE, OBJECT_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+    const auto query = reinterpret_cast<QueryFn>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtQueryObject")));
+    std::map<std::string, int> kinds;
+    for (const SYSTEM_HANDLE_ENTRY& entry : SystemHandles()) {
+        if (entry.OwnerPid != pid) {
+            continue;
+        }
+        std::string kind = "?";
+        HANDLE hCopy = nullptr;
+        if (query != nullptr &&
+            ::DuplicateHandle(hProcess, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(entry.HandleValue)),
+                              ::GetCurrentProcess(), &hCopy, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+            alignas(8) BYTE buffer[1024] = {};
+            ULONG length = 0;
+            if (query(hCopy, ObjectTypeInformation, buffer, sizeof buffer, &length) == 0) {
+                const auto* type = reinterpret_cast<const PUBLIC_OBJECT_TYPE_INFORMATION*>(buffer);
+                kind.clear();
+                for (USHORT i = 0; i < type->TypeName.Length / sizeof(WCHAR); ++i) {
+                    kind +=
+                        static_cast<char>(type->TypeName.Buffer[i] < 0x80 ? type->TypeName.Buffer[i] : '?');
+                }
+            }
+            ::CloseHandle(hCopy);
+        }
+        ++kinds[kind];
+    }
+    return kinds;
+}
+
+// "Event 12, File 3, ..."
+std::string KindsText(const std::map<std::string, int>& kinds) {
+    std::string text;
+    for (const auto& entry : kinds) {
+        text += (text.empty() ? "" : ", ") + entry.first + " " + std::to_string(entry.second);
+    }
+    return text;
+}
+
+int HandlesOf(DWORD pid) {
+    const std::map<DWORD, int> counts = HandlesByProcess();
+    const auto it = counts.find(pid);
+    return it != counts.end() ? it->second : 0;
+}
+
+// How long the thread of hWnd takes to answer a message, or -1 when it does not within two seconds.
+long AnswerMs(HWND hWnd) {
+    const DWORD start = ::GetTickCount();
+    DWORD_PTR result = 0;
+    if (::SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result) == 0) {
+        return -1;
+    }
+    return static_cast<long>(Since(start));
+}
+
+BOOL CALLBACK CountWindow(HWND, LPARAM lParam) {
+    ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+// The whole Wine session as a wait for a new program's window leaves it: its processes, threads, handles and
+// windows, and whether the windows that new ones must deal with (the foreground, the taskbar) answer.
+std::string SessionState() {
+    int processes = 0;
+    DWORD threads = 0;
+    const std::map<DWORD, int> handlesOf = HandlesByProcess();
+    int handles = 0;
+    for (const auto& entry : handlesOf) {
+        handles += entry.second;
+    }
+    std::string names;
+    HANDLE hSnapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (hSnapshot != INVALID_HANDLE_VALUE) {
+        PROCESSENTRY32 entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = ::Process32First(hSnapshot, &entry); more;
+             more = ::Process32Next(hSnapshot, &entry)) {
+            ++processes;
+            threads += entry.cntThreads;
+            names += std::string(" ") + entry.szExeFile + "(" + std::to_string(entry.th32ProcessID) + ")";
+            if (HANDLE hProcess =
+                    ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID)) {
+                DWORD n = 0;
+                if (::GetProcessHandleCount(hProcess, &n)) {
+                    handles += n;
+                }
+                ::CloseHandle(hProcess);
+            }
+        }
+        ::CloseHandle(hSnapshot);
+    }
+    int topLevel = 0;
+    ::EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&topLevel));
+    int all = 0;
+    ::EnumChildWindows(::GetDesktopWindow(), CountWindow, reinterpret_cast<LPARAM>(&all));
+    std::string text = "session: " + std::to_string(processes) + " processes, " + std::to_string(threads) +
+                       " threads, " + std::to_string(handles) + " handles, " + std::to_string(topLevel) +
+                       " top-level windows, " + std::to_string(all) + " windows in all;" + names;
+    if (HWND hForeground = ::GetForegroundWindow()) {
+        text += "\n  foreground: " + Describe(hForeground) + ", answers in " +
+                std::to_string(AnswerMs(hForeground)) + " ms";
+    }
+    if (HWND hTaskbar = ::FindWindowA("Shell_TrayWnd", nullptr)) {
+        text += "\n  taskbar answers in " + std::to_string(AnswerMs(hTaskbar)) + " ms";
+    }
+    return text;
+}
+
+// The windows process pid has, top-level ones with their children.
+std::string WindowsOf(DWORD pid) {
+    std::string text;
+    for (HWND hWnd : TopLevelWindows(pid, false)) {
+        text += "\n    " + Describe(hWnd);
+        for (HWND hChild = ::FindWindowExA(hWnd, nullptr, nullptr, nullptr); hChild != nullptr;
+             hChild = ::FindWindowExA(hWnd, hChild, nullptr, nullptr)) {
+            text += "\n      " + Describe(hChild);
+        }
+    }
+    return text.empty() ? " none" : text;
+}
+
+// How long the programs of a round took: ending the last round's, and until each window was there.
+struct TargetTimes {
+    DWORD endMs = 0;
+    DWORD solidMs = 0;
+    DWORD parentMs = 0;
+    DWORD childMs = 0;
+    void Max(const TargetTimes& t) {
+        endMs = std::max(endMs, t.endMs);
+        solidMs = std::max(solidMs, t.solidMs);
+        parentMs = std::max(parentMs, t.parentMs);
+        childMs = std::max(childMs, t.childMs);
+    }
+    std::string Text() const {
+        return "ending the last round's programs " + std::to_string(endMs) + " ms, one-colour window " +
+               std::to_string(solidMs) + " ms, parent " + std::to_string(parentMs) + " ms, its child " +
+               std::to_string(childMs) + " ms";
+    }
+};
+
+// The waits of the rounds. On a busy machine Wine takes seconds to start a program and show its window, or to
+// show a dialog: with no Quillet running at all, at a load of 19 on two cores, the round's programs showed
+// their windows after 5 s in the median and 12 s at the slowest; with Quillet, the save dialog (Wine's own)
+// took up to 15 s to show (the slowest starts are printed with the counts). A wait beyond kSlowMs is told,
+// with how the session and Quillet stood at that moment, and only one beyond kGiveUpMs, the time a program's
+// first start is given, fails the soak.
+class RoundWaits {
+public:
+    static constexpr DWORD kSlowMs = 5000;
+    static constexpr DWORD kGiveUpMs = 30000;
+
+    void StartRound(int round) { m_round = round; }
+    int SlowOnes() const { return m_slowOnes; }
+
+    // Waits until pred() holds; state tells how things stand, asked once the wait has become slow.
+    bool For(const std::string& what, const std::function<bool()>& pred,
+             const std::function<std::string()>& state) {
+        const DWORD start = ::GetTickCount();
+        if (WaitFor(pred, kSlowMs)) {
+            return true;
+        }
+        const std::string then = state();
+        const DWORD spent = Since(start);
+        const bool came = WaitFor(pred, spent < kGiveUpMs ? kGiveUpMs - spent : 0);
+        ++m_slowOnes;
+        const std::string text =
+            "round " + std::to_string(m_round) + ": " + what + (came ? " came after " : " did not come in ") +
+            std::to_string(Since(start)) + " ms; after " + std::to_string(kSlowMs) + " ms:\n  " + then;
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+        if (!came) {
+            ADD_FAILURE() << text;
+        }
+        return came;
+    }
+    // A wait done elsewhere that took ms.
+    void Took(const std::string& what, DWORD ms) {
+        if (ms > kSlowMs) {
+            ++m_slowOnes;
+            std::printf("round %d: %s came after %lu ms\n", m_round, what.c_str(), ms);
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    int m_round = 0;
+    int m_slowOnes = 0;
+};
 
 // Windows of other programs that are new every round: a one-colour window at the next of four places, and a
 // captioned window with a button and an edit field.
 class ChangingTargets {
 public:
-    void Next(int round) {
+    // Starts the round's programs and waits for their windows; state tells how the session stands.
+    bool Next(int round, RoundWaits& waits, const std::function<std::string()>& state) {
+        DWORD start = ::GetTickCount();
         m_processes.clear();
+        m_times = TargetTimes{};
+        m_times.endMs = Since(start);
         static const RECT kPlaces[] = {
             {520, 30, 700, 150}, {720, 200, 960, 330}, {560, 380, 700, 520}, {760, 420, 990, 600}};
         static const char* const kColours[] = {"C04040", "40C040", "4040C0", "C0C040"};
         const RECT& rc = kPlaces[round % 4];
         const std::string title = "Soak" + std::to_string(round);
+        start = ::GetTickCount();
+        // It waits as long as a program's first start is given.
         m_hSolid = StartSolidTarget({title.c_str(), rc, kColours[round % 4]}, m_processes);
+        m_times.solidMs = Since(start);
+        waits.Took("the one-colour window \"" + title + "\"", m_times.solidMs);
+        if (m_hSolid == nullptr) {
+            ADD_FAILURE() << "the one-colour window \"" << title << "\" did not come in " << m_times.solidMs
+                          << " ms\n  " << state();
+            return false;
+        }
         const std::string parentTitle = "SoakParent" + std::to_string(round);
+        start = ::GetTickCount();
         m_processes.push_back(
             std::make_unique<Process>("\"" + BinDir() + "e2e_target.exe\" parent " + parentTitle + " " +
                                       std::to_string(40 + round % 3 * 30) + " 400 360 200"));
-        const DWORD pid = m_processes.back()->Id();
-        HWND hParent = nullptr;
+        Process& parent = *m_processes.back();
         // Hunts of even rounds end on the child: a button, then an edit field, in turn.
         const char* childClass = round / 2 % 2 ? "Edit" : "Button";
+        HWND hParent = nullptr;
         m_hChild = nullptr;
-        WaitFor([&] {
-            hParent = FindTopLevel(pid, nullptr, parentTitle.c_str());
-            return hParent != nullptr &&
-                   (m_hChild = ::FindWindowExA(hParent, nullptr, childClass, nullptr)) != nullptr;
-        });
+        const bool found = waits.For(
+            std::string("the ") + childClass + " child of \"" + parentTitle + "\"",
+            [&] {
+                if (hParent == nullptr &&
+                    (hParent = FindTopLevel(parent.Id(), nullptr, parentTitle.c_str()))) {
+                    m_times.parentMs = Since(start);
+                }
+                return hParent != nullptr &&
+                       (m_hChild = ::FindWindowExA(hParent, nullptr, childClass, nullptr)) != nullptr;
+            },
+            [&] {
+                return "its process " + std::to_string(parent.Id()) + " " +
+                       (parent.WaitExit(0) ? "ended" : "running") + " with " +
+                       std::to_string(testsupport::ThreadsOf(parent.Id()).size()) +
+                       " threads, its windows:" + WindowsOf(parent.Id()) +
+                       "\n  the one-colour window answers in " + std::to_string(AnswerMs(m_hSolid)) +
+                       " ms\n  " + state();
+            });
+        m_times.childMs = Since(start);
+        return found;
     }
     HWND Solid() const { return m_hSolid; }
     HWND Child() const { return m_hChild; }
+    const TargetTimes& Times() const { return m_times; }
 
 private:
     std::vector<std::unique_ptr<Process>> m_processes;
     HWND m_hSolid = nullptr;
     HWND m_hChild = nullptr;
+    TargetTimes m_times;
 };
 
 class Soak : public ::testing::Test {
@@ -90,21 +375,46 @@ protected:
         c.privateBytes = static_cast<SIZE_T>(AskProbe(pid, kProbePrivateBytes));
         c.threads = static_cast<int>(testsupport::ThreadsOf(pid).size());
         c.gdiObjects = static_cast<int>(AskProbe(pid, kProbeGdiObjects));
+        c.handles = HandlesOf(pid);
+        c.handleKinds = HandleKinds(m_app->Proc().Handle(), pid);
         return c;
+    }
+
+    // Quillet's handles and threads, whether its dialog's thread answers, and the session around it.
+    std::string State() {
+        return "Quillet: " + std::to_string(HandlesOf(m_app->Proc().Id())) + " handles, " +
+               std::to_string(testsupport::ThreadsOf(m_app->Proc().Id()).size()) + " threads, its dialog " +
+               (m_app->Visible() ? "shown" : "hidden") + ", answers in " + std::to_string(AnswerMs(m_hDlg)) +
+               " ms\n  " + SessionState();
+    }
+    bool Await(const std::string& what, const std::function<bool()>& pred) {
+        return m_waits.For(what, pred, [&] { return State(); });
+    }
+
+    // Puts the pointer on hWnd and waits until Quillet has framed it: a fixed pause let a hunt under load end
+    // on the window picked before (the timer that picks can be late by more than a second).
+    bool Pick(const std::string& what, HWND hWnd) {
+        const RECT rc = WindowRect(hWnd);
+        const POINT c = Center(rc);
+        MoveCursorAnew(c.x, c.y);
+        return Await("the frame on " + what,
+                     [&] { return BlackEdgePixels(rc) >= EdgePixelCount(rc) * 9 / 10; });
     }
 
     // Frames the round's top-level window, then ends on either it or the child, and copies.
     void Hunt(int round) {
-        m_targets.Next(round);
-        ASSERT_NE(m_targets.Solid(), nullptr);
-        ASSERT_NE(m_targets.Child(), nullptr);
-        ASSERT_TRUE(m_app->StartHunt(IDC_CAPTURE));
-        HoverAndTick(WindowRect(m_targets.Solid()));
+        const bool ready = m_targets.Next(round, m_waits, [&] { return State(); });
+        m_slowest.Max(m_targets.Times());
+        ASSERT_TRUE(ready);
+        m_app->Command(IDC_CAPTURE);
+        ASSERT_TRUE(Await("the hunt", [&] { return !m_app->Visible() && m_app->Hint() == kHintHunting; }));
+        ASSERT_TRUE(Pick("the one-colour window", m_targets.Solid()));
         if (round % 2 == 0) {
-            HoverAndTick(WindowRect(m_targets.Child()));
+            ASSERT_TRUE(Pick("the child", m_targets.Child()));
         }
         PressKey(VK_F3);
-        ASSERT_TRUE(WaitFor([&] { return m_app->Visible() && m_app->Hint() != kHintHunting; }));
+        ASSERT_TRUE(
+            Await("the dialog after F3", [&] { return m_app->Visible() && m_app->Hint() != kHintHunting; }));
         ASSERT_EQ(m_app->Hint(), kHintCopied) << "round " << round;
         const RECT rc = WindowRect(round % 2 == 0 ? m_targets.Child() : m_targets.Solid());
         const Image copied = ReadClipboardBitmap();
@@ -116,9 +426,10 @@ protected:
     void Popup() {
         const POINT pt = TrayIconPoint();
         XdoTool("mousemove " + std::to_string(pt.x) + " " + std::to_string(pt.y) + " click 3");
-        ASSERT_TRUE(WaitFor([&] { return FindPopup(m_app->Proc().Id()) != nullptr; }));
+        ASSERT_TRUE(Await("the tray popup", [&] { return FindPopup(m_app->Proc().Id()) != nullptr; }));
         PressKey(VK_ESCAPE);
-        ASSERT_TRUE(WaitFor([&] { return FindPopup(m_app->Proc().Id()) == nullptr; }));
+        ASSERT_TRUE(
+            Await("the tray popup to close", [&] { return FindPopup(m_app->Proc().Id()) == nullptr; }));
         MoveCursor(300, 700);
         ++m_popups;
     }
@@ -126,12 +437,12 @@ protected:
     void About() {
         m_app->Command(IDC_ABOUT);
         HWND hAbout = nullptr;
-        ASSERT_TRUE(WaitFor([&] {
+        ASSERT_TRUE(Await("the About box", [&] {
             return (hAbout = FindOwnedDialog(m_app->Proc().Id(), m_hDlg, kAboutTitle, m_hDlg)) != nullptr;
         }));
         ::Sleep(400); // several frames
         ::PostMessageA(hAbout, WM_COMMAND, IDOK, 0);
-        ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hAbout); }));
+        ASSERT_TRUE(Await("the About box to close", [&] { return !::IsWindow(hAbout); }));
         ++m_abouts;
     }
 
@@ -156,25 +467,21 @@ protected:
         }
         m_app->Command(IDC_SAVE);
         HWND hSave = nullptr;
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                return (hSave = FindOwnedDialog(m_app->Proc().Id(), m_hDlg, kSaveTitle, m_hDlg)) != nullptr;
-            },
-            10000));
+        ASSERT_TRUE(Await("the save dialog", [&] {
+            return (hSave = FindOwnedDialog(m_app->Proc().Id(), m_hDlg, kSaveTitle, m_hDlg)) != nullptr;
+        }));
         if (kind == 2) {
             ASSERT_TRUE(::RemoveDirectoryA(m_folder.File("gone").c_str()));
         }
         ConfirmSaveDialog(hSave, path);
-        WaitFor(
-            [&] {
-                if (HWND hPrompt = FindOwnedDialog(m_app->Proc().Id(), hSave, nullptr)) {
-                    ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
-                }
-                const std::string hint = m_app->Hint();
-                return hint == kHintSaved || hint == kHintSaveFailed;
-            },
-            10000);
-        ASSERT_TRUE(WaitFor([&] { return m_app->Visible(); }));
+        ASSERT_TRUE(Await("the save's end", [&] {
+            if (HWND hPrompt = FindOwnedDialog(m_app->Proc().Id(), hSave, nullptr)) {
+                ::PostMessageA(hPrompt, WM_COMMAND, IDYES, 0);
+            }
+            const std::string hint = m_app->Hint();
+            return hint == kHintSaved || hint == kHintSaveFailed;
+        }));
+        ASSERT_TRUE(Await("the dialog after the save", [&] { return m_app->Visible(); }));
         EXPECT_EQ(m_app->Hint(), kind == 0 ? kHintSaved : kHintSaveFailed) << "save kind " << kind;
         if (hBusy != INVALID_HANDLE_VALUE) {
             ::CloseHandle(hBusy);
@@ -205,11 +512,26 @@ protected:
     std::unique_ptr<QuilletApp> m_app;
     HWND m_hDlg = nullptr;
     ChangingTargets m_targets;
+    RoundWaits m_waits;
     ScratchFolder m_folder;
     int m_hunts = 0;
     int m_popups = 0;
     int m_abouts = 0;
     int m_saves = 0;
+    // The slowest starts of the round's programs since the last report, and the counts reported so far.
+    TargetTimes m_slowest;
+    std::string m_progress = "counts so far:";
+
+    void Print(const std::string& when, const Counts& c) {
+        const std::string line = Line(when, c);
+        std::printf("%s\n           handles: %s\n", line.c_str(), KindsText(c.handleKinds).c_str());
+        if (m_slowest.solidMs != 0) {
+            std::printf("           slowest since the counts before: %s\n", m_slowest.Text().c_str());
+        }
+        std::fflush(stdout);
+        m_progress += "\n    " + line;
+        m_slowest = TargetTimes{};
+    }
 };
 
 TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
@@ -229,24 +551,29 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     const DWORD t0 = ::GetTickCount();
     // The minutes asked for are counted from the end of the warm-up: the rounds before it measure nothing.
     DWORD warmedAt = t0;
+    int savesAtWarm = 0;
     int round = 0;
     for (; longForm ? round < warmUpRounds || ::GetTickCount() - warmedAt < runMs : round < shortRounds;
          ++round) {
+        SCOPED_TRACE("round " + std::to_string(round) + " after " + std::to_string(Since(t0) / 1000) +
+                     " s\n" + m_progress);
+        m_waits.StartRound(round);
         ASSERT_NO_FATAL_FAILURE(Round(round, extrasEvery));
         if (round + 1 == warmUpRounds) {
             warm = Measure();
+            savesAtWarm = m_saves;
             Print("warm-up", warm);
             warmedAt = ::GetTickCount();
         }
         if (longForm && (round + 1) % 100 == 0) {
-            Print(("round " + std::to_string(round + 1)).c_str(), Measure());
-            std::fflush(stdout);
+            Print("round " + std::to_string(round + 1), Measure());
         }
     }
     const Counts end = Measure();
     Print("end", end);
-    std::printf("%d rounds in %lu s: %d hunts, %d popups, %d About boxes, %d saves\n", round,
-                (::GetTickCount() - t0) / 1000, m_hunts, m_popups, m_abouts, m_saves);
+    std::printf("%d rounds in %lu s: %d hunts, %d popups, %d About boxes, %d saves; %d waits over %lu ms\n",
+                round, (::GetTickCount() - t0) / 1000, m_hunts, m_popups, m_abouts, m_saves,
+                m_waits.SlowOnes(), RoundWaits::kSlowMs);
 
     EXPECT_EQ(end.threads, warm.threads);
     // The save dialog makes the system keep a few more window DCs and bitmaps for later ones, up to the most
@@ -255,6 +582,17 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     EXPECT_LE(end.gdiObjects, warm.gdiObjects + (longForm ? 0 : 2));
     // Room for a heap that commits another block or two; one leaked capture of these windows is larger.
     EXPECT_LE(end.privateBytes, warm.privateBytes + 256 * 1024);
+    // Wine's save dialog keeps one more registry key open after each file saved through it (measured with a
+    // bare GetSaveFileNameA in a program of its own); every other kind of handle stays as the warm-up left
+    // it.
+    std::map<std::string, int> endOthers = end.handleKinds;
+    std::map<std::string, int> warmOthers = warm.handleKinds;
+    const int endKeys = endOthers["Key"];
+    const int warmKeys = warmOthers["Key"];
+    endOthers.erase("Key");
+    warmOthers.erase("Key");
+    EXPECT_EQ(KindsText(endOthers), KindsText(warmOthers));
+    EXPECT_LE(endKeys, warmKeys + (m_saves - savesAtWarm));
 }
 
 } // namespace
