@@ -196,12 +196,17 @@ TEST_F(PickFrameE2E, FollowsTheWindowIsNeverPickedAndNeverTakesTheFocus) {
     ASSERT_NE(hTarget, nullptr);
     const Image before = GrabScreen(WindowRect(hTarget));
     StartQuillet();
-    // The target in the foreground, with a click, as a user would have it.
+    // The target in the foreground, with a click, as a user would have it. Under load Quillet's own
+    // activation at its start can come after the click and take the foreground back: a user clicks again.
     const POINT c = Center(WindowRect(hTarget));
-    MoveCursor(c.x, c.y);
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
-    MouseButton(MOUSEEVENTF_LEFTUP);
-    ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == hTarget; }));
+    bool bForeground = false;
+    for (int attempt = 0; attempt < 3 && !bForeground; ++attempt) {
+        MoveCursorAnew(c.x, c.y);
+        MouseButton(MOUSEEVENTF_LEFTDOWN);
+        MouseButton(MOUSEEVENTF_LEFTUP);
+        bForeground = WaitFor([&] { return ::GetForegroundWindow() == hTarget; }, 3000);
+    }
+    ASSERT_TRUE(bForeground);
     ASSERT_TRUE(m_app->StartHunt());
     HoverAndTick(WindowRect(hTarget));
     ASSERT_TRUE(WaitFor([&] { return Framed(WindowRect(hTarget)); }, 2000));
