@@ -184,15 +184,16 @@ TEST(NoCompositorE2E, StartsAndCopiesTheWindowRectangle) {
         // The pointer waits on the target, so that the hunt's first pick is the target itself.
         const POINT c = Center(WindowRect(hTarget));
         MoveCursor(c.x, c.y);
+        // The frame lies over the target until F3 hides it: the expected picture is the target before the
+        // hunt, with nothing left on it by the run before.
+        ASSERT_TRUE(WaitFor([&] { return Clean(WindowRect(hTarget)); }));
+        const Image expected = GrabScreen(WindowRect(hTarget));
         auto noDwmapi = bMissing ? std::make_unique<NoDwmapiForQuillet>() : nullptr;
         ASSERT_TRUE(!bMissing || noDwmapi->Set());
         QuilletApp app;
         ASSERT_TRUE(app.Ready());
         ASSERT_TRUE(app.StartHunt());
         ASSERT_TRUE(WaitFor([&] { return Framed(WindowRect(hTarget)); }));
-        ::RedrawWindow(hTarget, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
-        ASSERT_TRUE(WaitFor([&] { return Clean(WindowRect(hTarget)); }, 2000));
-        const Image expected = GrabScreen(WindowRect(hTarget));
         PressKey(VK_F3);
         ASSERT_TRUE(WaitFor([&] { return app.Visible() && app.Hint() != kHintHunting; }));
         EXPECT_EQ(app.Hint(), kHintCopied);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "SaveTestSupport.h"
+#include "TestSupport.h"
 #include "framework/Afx.h"
 #include "framework/CFileDialog.h"
 #include "framework/CSystemText.h"
@@ -48,7 +49,7 @@ TEST(FileDialogTexts, AreTheProgramsTextsInTheProcesssCodePage) {
     CFileDialog dlg(FALSE, u8"bmp", u8"*.bmp", OFN_HIDEREADONLY, u8"位图文件|*.bmp||");
     dlg.SetTitle(u8"位图文件");
     CSystemText::SetCodePage(0);
-    EXPECT_EQ(std::string(dlg.m_ofn.lpstrFilter, 14), "\xCE\xBB\xCD\xBC\xCE\xC4\xBC\xFE\0*.bmp\0"s);
+    EXPECT_EQ(std::string(dlg.m_ofn.lpstrFilter, 15), "\xCE\xBB\xCD\xBC\xCE\xC4\xBC\xFE\0*.bmp\0"s);
     EXPECT_STREQ(dlg.m_ofn.lpstrTitle, "\xCE\xBB\xCD\xBC\xCE\xC4\xBC\xFE");
     EXPECT_STREQ(dlg.m_ofn.lpstrDefExt, "bmp");
     EXPECT_STREQ(dlg.m_ofn.lpstrFile, "*.bmp");
@@ -98,9 +99,10 @@ public:
                   return;
               }
               m_hOwner = ::GetWindow(hDlg, GW_OWNER);
-              char title[128] = {};
-              ::GetWindowTextA(hDlg, title, sizeof title);
-              m_strTitle = title;
+              // Read through W: what the user sees, whatever code page the conversions on the way used.
+              wchar_t title[128] = {};
+              ::GetWindowTextW(hDlg, title, 128);
+              m_strTitle = testsupport::Utf8(title);
               action(hDlg);
           }) {}
     ~DialogDriver() { m_thread.join(); }
