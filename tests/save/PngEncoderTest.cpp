@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "SaveTestSupport.h"
+#include "TestSupport.h"
 #include "app/CPngEncoder.h"
 
 using namespace savetest;
@@ -57,9 +58,16 @@ protected:
 
 TEST_P(PngEncoderSizes, FileDecodesToTheBitmapsPixels) {
     ASSERT_NE(m_hBitmap, nullptr);
-    const std::string path = m_folder.File("截图.png");
-    ASSERT_TRUE(CPngEncoder::Write(m_hBitmap, path));
-    const std::vector<uint8_t> file = ReadAll(path);
+    // The name as the system hands it to the program (the save dialog does), in the process's code page.
+    const std::wstring name = testsupport::Wide("截图.png");
+    std::string ansi(
+        static_cast<size_t>(::WideCharToMultiByte(CP_ACP, 0, name.c_str(), -1, nullptr, 0, nullptr, nullptr)),
+        '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, name.c_str(), -1, ansi.data(), static_cast<int>(ansi.size()), nullptr,
+                          nullptr);
+    ASSERT_TRUE(CPngEncoder::Write(m_hBitmap, m_folder.File(ansi.c_str())));
+    // The test's own file calls take UTF-8.
+    const std::vector<uint8_t> file = ReadAll(m_folder.File("截图.png"));
     EXPECT_EQ(PngBitDepth(file), 8);
     EXPECT_EQ(PngColourType(file), 2);
     EXPECT_TRUE(EndsWithPngEnd(file));
