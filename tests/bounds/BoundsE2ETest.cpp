@@ -185,9 +185,16 @@ TEST(NoCompositorE2E, StartsAndCopiesTheWindowRectangle) {
         const POINT c = Center(WindowRect(hTarget));
         MoveCursor(c.x, c.y);
         // The frame lies over the target until F3 hides it: the expected picture is the target before the
-        // hunt, with nothing left on it by the run before.
-        ASSERT_TRUE(WaitFor([&] { return Clean(WindowRect(hTarget)); }));
-        const Image expected = GrabScreen(WindowRect(hTarget));
+        // hunt, once it shows its colour (visible is not yet drawn), with nothing left on it by the run
+        // before.
+        const RECT rc = WindowRect(hTarget);
+        ASSERT_TRUE(WaitFor([&] {
+            return GrabScreen(RECT{rc.left + 4, rc.top + 4, rc.left + 5, rc.top + 5}).pixels[0] ==
+                       0x00C04040 &&
+                   Clean(rc);
+        }));
+        WaitForSteadyScreen(rc);
+        const Image expected = GrabScreen(rc);
         auto noDwmapi = bMissing ? std::make_unique<NoDwmapiForQuillet>() : nullptr;
         ASSERT_TRUE(!bMissing || noDwmapi->Set());
         QuilletApp app;
