@@ -2,7 +2,7 @@
 
 #include <dwmapi.h> // for its constants only: the function is looked up at run time
 
-#include "app/CSystemLibrary.h"
+#include "framework/CRuntimeDll.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ using GetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
 
 CPictureRect::FrameReport CDwmFrameBounds::Query(HWND hWnd) {
     // Looked up once: the function is asked on every pick.
-    static const auto s_pfnGet = CSystemLibrary::Function<GetWindowAttributeFn>(
-        CSystemLibrary::Load("dwmapi.dll"), "DwmGetWindowAttribute");
+    static const auto s_pfnGet = CRuntimeDll::Function<GetWindowAttributeFn>(
+        CRuntimeDll::Load("dwmapi.dll"), "DwmGetWindowAttribute");
     CPictureRect::FrameReport report{s_pfnGet != nullptr, E_NOTIMPL, {0, 0, 0, 0}};
     if (s_pfnGet != nullptr) {
         RECT rc{};

@@ -1,6 +1,6 @@
 #include "app/CWindowDpi.h"
 
-#include "app/CSystemLibrary.h"
+#include "framework/CRuntimeDll.h"
 #include "framework/CClientDC.h"
 
 namespace {
@@ -33,15 +33,15 @@ struct Functions {
 
 Functions LoadFunctions() {
     HMODULE hUser = ::GetModuleHandleA("user32.dll");
-    HMODULE hShcore = CSystemLibrary::Load("shcore.dll");
+    HMODULE hShcore = CRuntimeDll::Load("shcore.dll");
     return {
-        CSystemLibrary::Function<GetWindowDpiAwarenessContextFn>(hUser, "GetWindowDpiAwarenessContext"),
-        CSystemLibrary::Function<GetAwarenessFromDpiAwarenessContextFn>(
+        CRuntimeDll::Function<GetWindowDpiAwarenessContextFn>(hUser, "GetWindowDpiAwarenessContext"),
+        CRuntimeDll::Function<GetAwarenessFromDpiAwarenessContextFn>(
             hUser, "GetAwarenessFromDpiAwarenessContext"),
-        CSystemLibrary::Function<AreDpiAwarenessContextsEqualFn>(hUser, "AreDpiAwarenessContextsEqual"),
-        CSystemLibrary::Function<GetDpiForWindowFn>(hUser, "GetDpiForWindow"),
-        CSystemLibrary::Function<GetDpiForMonitorFn>(hShcore, "GetDpiForMonitor"),
-        CSystemLibrary::Function<GetProcessDpiAwarenessFn>(hShcore, "GetProcessDpiAwareness"),
+        CRuntimeDll::Function<AreDpiAwarenessContextsEqualFn>(hUser, "AreDpiAwarenessContextsEqual"),
+        CRuntimeDll::Function<GetDpiForWindowFn>(hUser, "GetDpiForWindow"),
+        CRuntimeDll::Function<GetDpiForMonitorFn>(hShcore, "GetDpiForMonitor"),
+        CRuntimeDll::Function<GetProcessDpiAwarenessFn>(hShcore, "GetProcessDpiAwareness"),
     };
 }
 
