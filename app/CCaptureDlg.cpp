@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "app/CAboutDlg.h"
-#include "app/CBmpFileWriter.h"
+#include "save/CBmpFileWriter.h"
 #include "app/CButtonSkin.h"
-#include "app/CImageFileType.h"
-#include "app/CPickFrameWnd.h"
-#include "app/CPngEncoder.h"
-#include "app/CSettledCopy.h"
-#include "app/CVisibleBounds.h"
+#include "save/CImageFileType.h"
+#include "capture/CPickFrameWnd.h"
+#include "save/CPngEncoder.h"
+#include "capture/CSettledCopy.h"
+#include "capture/CVisibleBounds.h"
 #include "framework/CFileDialog.h"
 #include "res/resource.h"
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "app/CClipboardPng.h"
-#include "app/CPickFrameWnd.h"
+#include "clipboard/CClipboardPng.h"
+#include "capture/CPickFrameWnd.h"
 #include "app/CTopmostKeeper.h"
 #include "controls/CSkinButton.h"
 #include "framework/Afx.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
-#include "app/CBmpFileWriter.h"
-#include "app/CBmpLayout.h"
+#include "save/CBmpFileWriter.h"
+#include "save/CBmpLayout.h"
 
 using bench::Median;
 using bench::Now;

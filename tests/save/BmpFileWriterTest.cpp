@@ -3,9 +3,9 @@
 #include <regex>
 
 #include "SaveTestSupport.h"
-#include "app/CAtomicFile.h"
-#include "app/CBmpFileWriter.h"
-#include "app/CBmpLayout.h"
+#include "save/CAtomicFile.h"
+#include "save/CBmpFileWriter.h"
+#include "save/CBmpLayout.h"
 
 using namespace savetest;
 

@@ -5,8 +5,8 @@
 #include <regex>
 #include <string>
 
-#include "app/CImageFileType.h"
-#include "app/CTempFileName.h"
+#include "save/CImageFileType.h"
+#include "save/CTempFileName.h"
 
 namespace {
 
