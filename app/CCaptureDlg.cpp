@@ -9,7 +9,7 @@
 #include "capture/CPickFrameWnd.h"
 #include "save/CPngEncoder.h"
 #include "capture/CSettledCopy.h"
-#include "capture/CVisibleBounds.h"
+#include "capture/CPictureRect.h"
 #include "framework/CFileDialog.h"
 #include "res/resource.h"
 
@@ -247,7 +247,7 @@ void CCaptureDlg::DrawPickFrame(HWND hWnd) {
         m_pickFrame.Hide();
         return;
     }
-    m_pickFrame.ShowOver(CVisibleBounds::Of(hWnd));
+    m_pickFrame.ShowOver(CPictureRect::Of(hWnd));
 }
 
 void CCaptureDlg::ErasePickFrame(HWND) {

@@ -1,5 +1,5 @@
-// CDwmFrameBounds: asks the desktop compositor for a window's visible frame (its extended frame bounds,
-// in physical pixels). dwmapi.dll is loaded when first needed, so that Quillet also runs where it is
+// CDwmFrameBounds: the seam of CPictureRect to the desktop compositor: asks it for the frame it draws for a
+// window, in physical pixels. dwmapi.dll is loaded when first needed, so that Quillet also runs where it is
 // missing. This is all this source holds: a test build of Quillet links a source of its own with another
 // Query in its place, to play a compositor that reports invisible borders.
 #pragma once

@@ -1,10 +1,16 @@
-// CPictureRect: which rectangle of the screen is a window's picture. A top-level window on a composed
-// desktop reports invisible resize borders in its window rectangle; the desktop compositor knows the
-// visible frame. The choice between the two is plain arithmetic, kept free of Win32 so that it is tested
-// natively on a table of cases.
+// CPictureRect: the one place that knows a window's picture rectangle, the part of the screen its pick frame
+// is drawn on and its copies cover. A top-level window on a composed desktop holds invisible resize borders
+// in its window rectangle: its picture rectangle is the frame the compositor draws (CDwmFrameBounds, the
+// seam), when the compositor reports one inside the window rectangle; otherwise, and for a child window, it
+// is the window rectangle. The choice is plain arithmetic, free of Win32, so that it is tested natively on a
+// table of cases; Of, which asks the system, is built for Windows only (CPictureRectOfWindow.cpp).
 #pragma once
 
 #include <cstdint>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 class CPictureRect {
 public:
@@ -19,7 +25,7 @@ public:
         }
     };
 
-    // What the compositor said about a window's visible frame: bLoaded is false when its library is
+    // What the compositor said about the frame it draws for a window: bLoaded is false when its library is
     // missing; hr is the call's HRESULT; rcFrame counts only when hr is a success.
     struct FrameReport {
         bool bLoaded;
@@ -27,8 +33,13 @@ public:
         Rect rcFrame;
     };
 
-    // The visible frame when the window is top-level and the report is a success whose rectangle is not
+    // The reported frame when the window is top-level and the report is a success whose rectangle is not
     // empty and lies inside the window rectangle; the window rectangle otherwise. Anything else the
     // compositor says is taken for a fault of its own, and the window's rectangle stays what it was.
     static Rect Choose(bool bTopLevel, const Rect& rcWindow, const FrameReport& report);
+
+#ifdef _WIN32
+    // The picture rectangle of hWnd in screen pixels; empty when hWnd is not a window.
+    static RECT Of(HWND hWnd);
+#endif
 };

@@ -1,7 +1,7 @@
 #include "capture/CWindowCover.h"
 
 #include "capture/CDwmCloak.h"
-#include "capture/CVisibleBounds.h"
+#include "capture/CPictureRect.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ bool CWindowCover::Covers(HWND hWnd, const RECT& rc) {
     if (CDwmCloak::IsCloaked(hWnd)) {
         return false;
     }
-    // Its visible frame: the invisible borders of a window beside the picked one may overlap it.
-    const RECT rcAbove = CVisibleBounds::Of(hWnd);
+    // Its picture rectangle: the invisible borders of a window beside the picked one may overlap it.
+    const RECT rcAbove = CPictureRect::Of(hWnd);
     RECT rcCommon{};
     return ::IntersectRect(&rcCommon, &rcAbove, &rc) != FALSE;
 }

@@ -7,7 +7,7 @@
 
 #include "capture/CBlackPicture.h"
 #include "capture/CDwmCloak.h"
-#include "capture/CVisibleBounds.h"
+#include "capture/CPictureRect.h"
 #include "capture/CWindowCover.h"
 #include "capture/CWindowDpi.h"
 #include "framework/CClientDC.h"
@@ -83,7 +83,7 @@ CCopyChoice::Copy Made(BOOL bMade, HDC hdc, const CBitmap& bitmap) {
 } // namespace
 
 CWindowImageDC::CWindowImageDC(HWND hWnd) : m_hWndPicked(hWnd) {
-    m_rcWindow = CVisibleBounds::Of(hWnd);
+    m_rcWindow = CPictureRect::Of(hWnd);
     HWND hRoot = ::GetAncestor(hWnd, GA_ROOT);
     if (hRoot == nullptr) {
         hRoot = hWnd;

@@ -1,5 +1,5 @@
 // CWindowImageDC: a DC that reaches the whole image of a window, title bar and borders included, with
-// the offset of the window's picture rectangle (CVisibleBounds) inside it. A top-level window is reached
+// the offset of the window's picture rectangle (CPictureRect) inside it. A top-level window is reached
 // through its own window DC. A child window is reached through the window DC of its top-level ancestor,
 // not clipped to children, at the child's offset: drawing into or copying from the window DC of another
 // program's child window does not reach the screen on every platform (under Wine it gives black).

@@ -1,5 +1,5 @@
 // A window's picture rectangle end to end. QuilletInset.exe, Quillet with a compositor that reports a
-// visible frame 7 pixels inside every top-level window's rectangle on the left, the right and the bottom,
+// drawn frame 7 pixels inside every top-level window's rectangle on the left, the right and the bottom,
 // frames a captioned window of another program on that inner rectangle, and copies and saves exactly it;
 // a child window keeps its window rectangle. The real Quillet.exe also runs, and copies, without the
 // compositor's library.

@@ -31,7 +31,7 @@ const Case kCases[] = {
     {"UnawareAt125", {A::Unaware, 96, 96, 120}, {0, 0, 800, 600}, {0, 0, 640, 480}},
     // At 150 %: 600 x 400 shows as 900 x 600.
     {"UnawareAt150", {A::Unaware, 96, 96, 144}, {0, 0, 900, 600}, {0, 0, 600, 400}},
-    // At 150 %, a visible frame inside invisible borders of 8 of its pixels (12 on the screen) on the left,
+    // At 150 %, a picture rectangle inside invisible borders of 8 of its pixels (12 on the screen) on the left,
     // the right and the bottom of a 616 x 408 window.
     {"UnawareAt150InsideBorders", {A::Unaware, 96, 96, 144}, {12, 0, 912, 600}, {8, 0, 608, 400}},
     // At 200 %: 500 x 350 shows as 1000 x 700.

@@ -1,5 +1,5 @@
 // Linked only into QuilletInset.exe, in place of the compositor query: every top-level window reports a
-// visible frame 7 pixels inside its window rectangle on the left, the right and the bottom, as a resizable
+// drawn frame 7 pixels inside its window rectangle on the left, the right and the bottom, as a resizable
 // window's invisible borders are at 100 % on Windows 10 and 11; a child window gets E_HANDLE, as there.
 #include <windows.h>
 
