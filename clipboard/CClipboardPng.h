@@ -1,7 +1,7 @@
 // CClipboardPng: puts a captured image on the clipboard as a PNG as well, in the registered format "PNG"
 // that browsers, office programs and X programs (through Wine) read. The PNG is rendered only when a
 // program asks for it, from a copy of the pixels kept until then, so the capture itself does not wait for
-// the encoder. The clipboard's owner window passes the system's requests on to it.
+// the encoder. CClipboardImage offers it and passes the clipboard's requests on to it.
 #pragma once
 
 #include <windows.h>
