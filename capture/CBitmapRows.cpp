@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <new>
 
-CBitmapRows::CBitmapRows(HBITMAP hBitmap, size_t nMaxBandBytes)
-    : m_hBitmap(hBitmap), m_hScreenDC(::GetDC(nullptr)) {
+CBitmapRows::CBitmapRows(HBITMAP hBitmap, size_t nMaxBandBytes) : m_hBitmap(hBitmap) {
     BITMAP bm{};
-    if (m_hScreenDC == nullptr || hBitmap == nullptr || ::GetObjectA(hBitmap, sizeof bm, &bm) == 0 ||
-        bm.bmWidth <= 0 || bm.bmHeight <= 0) {
+    if (m_dcScreen.GetSafeHdc() == nullptr || hBitmap == nullptr ||
+        ::GetObjectA(hBitmap, sizeof bm, &bm) == 0 || bm.bmWidth <= 0 || bm.bmHeight <= 0) {
         return;
     }
     const size_t rowBytes = static_cast<size_t>(bm.bmWidth) * sizeof(uint32_t);
@@ -17,12 +16,6 @@ CBitmapRows::CBitmapRows(HBITMAP hBitmap, size_t nMaxBandBytes)
     m_nWidth = bm.bmWidth;
     m_nHeight = bm.bmHeight;
     m_nBandRows = static_cast<int>(rows);
-}
-
-CBitmapRows::~CBitmapRows() {
-    if (m_hScreenDC != nullptr) {
-        ::ReleaseDC(nullptr, m_hScreenDC);
-    }
 }
 
 int CBitmapRows::ReadBand(int nFirstRow) {
@@ -40,7 +33,7 @@ int CBitmapRows::ReadBand(int nFirstRow) {
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
     const UINT firstScan = static_cast<UINT>(m_nHeight - nFirstRow - rows);
-    if (::GetDIBits(m_hScreenDC, m_hBitmap, firstScan, static_cast<UINT>(rows), m_pBand.get(), &bi,
+    if (::GetDIBits(m_dcScreen, m_hBitmap, firstScan, static_cast<UINT>(rows), m_pBand.get(), &bi,
                     DIB_RGB_COLORS) != rows) {
         return 0;
     }

@@ -8,15 +8,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/CClientDC.h"
+
 class CBitmapRows {
 public:
-    static constexpr size_t s_nDefaultBandBytes = size_t{1} << 20;
+    static constexpr size_t kDefaultBandBytes = size_t{1} << 20;
 
     // A band holds as many rows as fit in nMaxBandBytes, and at least one.
-    explicit CBitmapRows(HBITMAP hBitmap, size_t nMaxBandBytes = s_nDefaultBandBytes);
-    ~CBitmapRows();
-    CBitmapRows(const CBitmapRows&) = delete;
-    CBitmapRows& operator=(const CBitmapRows&) = delete;
+    explicit CBitmapRows(HBITMAP hBitmap, size_t nMaxBandBytes = kDefaultBandBytes);
 
     // False when the bitmap cannot be read or there is no memory for a band.
     bool IsReady() const { return m_pBand != nullptr; }
@@ -31,7 +30,7 @@ public:
 
 private:
     HBITMAP m_hBitmap;
-    HDC m_hScreenDC;
+    CClientDC m_dcScreen{nullptr};
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nBandRows = 0;

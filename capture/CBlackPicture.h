@@ -9,13 +9,13 @@
 
 class CBlackPicture {
 public:
-    // At most one pixel in s_nPixelsPerStray may be other than black (0,0,0) in a picture that counts as
+    // At most one pixel in kPixelsPerStray may be other than black (0,0,0) in a picture that counts as
     // black, which leaves room for a stray pixel such as a caret. Measured under Wine: a copy that failed
     // this way (a child window of another program through its own DC) is black to the last pixel; real
     // top-level pictures had 7.5 % (a black window with a prompt, frame included) to 99.6 % (notepad)
     // pixels that are not black. A black child panel with a short prompt had 0.009 %: such a picture counts
     // as black, and it is the screen, black there as well, that keeps it (TakeScreen).
-    static constexpr uint64_t s_nPixelsPerStray = 1000;
+    static constexpr uint64_t kPixelsPerStray = 1000;
 
     explicit CBlackPicture(uint64_t nPixels) : m_nPixels(nPixels) {}
 
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    uint64_t Allowance() const { return m_nPixels / s_nPixelsPerStray; }
+    uint64_t Allowance() const { return m_nPixels / kPixelsPerStray; }
 
     uint64_t m_nPixels;
     uint64_t m_nSeen = 0;

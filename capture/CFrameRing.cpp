@@ -15,11 +15,11 @@ CFrameRing::CFrameRing(int nWidth, int nHeight)
     : m_nWidth(std::max(nWidth, 0)), m_nHeight(std::max(nHeight, 0)) {}
 
 void CFrameRing::AddRowEnds(int y, const uint32_t* left, const uint32_t* right) {
-    if (left == nullptr || right == nullptr || y < s_nThickness || y >= m_nHeight - s_nThickness ||
-        m_nWidth < s_nThickness) {
+    if (left == nullptr || right == nullptr || y < kThickness || y >= m_nHeight - kThickness ||
+        m_nWidth < kThickness) {
         return;
     }
-    for (int x = 0; x < s_nThickness; ++x) {
+    for (int x = 0; x < kThickness; ++x) {
         ++m_nPixels[kLeft];
         m_nBlack[kLeft] += IsBlack(left[x]) ? 1 : 0;
         ++m_nPixels[kRight];
@@ -31,7 +31,7 @@ void CFrameRing::AddRow(int y, const uint32_t* row) {
     if (row == nullptr || y < 0 || y >= m_nHeight) {
         return;
     }
-    const int band = std::min(s_nThickness, m_nWidth);
+    const int band = std::min(kThickness, m_nWidth);
     for (int x = 0; x < band; ++x) {
         ++m_nPixels[kLeft];
         m_nBlack[kLeft] += IsBlack(row[x]) ? 1 : 0;
@@ -39,7 +39,7 @@ void CFrameRing::AddRow(int y, const uint32_t* row) {
         m_nBlack[kRight] += IsBlack(row[m_nWidth - 1 - x]) ? 1 : 0;
     }
     for (const Edge edge : {kTop, kBottom}) {
-        if ((edge == kTop && y >= s_nThickness) || (edge == kBottom && y < m_nHeight - s_nThickness)) {
+        if ((edge == kTop && y >= kThickness) || (edge == kBottom && y < m_nHeight - kThickness)) {
             continue;
         }
         m_nPixels[edge] += m_nWidth;

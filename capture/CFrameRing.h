@@ -12,7 +12,7 @@
 class CFrameRing {
 public:
     // How deep the frame's band is.
-    static constexpr int s_nThickness = CPickFrameShape::s_nThickness;
+    static constexpr int kThickness = CPickFrameShape::kThickness;
 
     CFrameRing(int nWidth, int nHeight);
 
@@ -20,7 +20,7 @@ public:
     // given once, in any order.
     void AddRow(int y, const uint32_t* row);
     // What AddRow counts of a row below the top band and above the bottom one: only its ends matter, the
-    // first and the last s_nThickness pixels (left and right).
+    // first and the last kThickness pixels (left and right).
     void AddRowEnds(int y, const uint32_t* left, const uint32_t* right);
 
     // True when at least one edge's band is nine in ten black: a frame that is still there, or a part of it

@@ -13,8 +13,8 @@ CPickFrameShape::Shape CPickFrameShape::Of(const Rect& rcPicture) {
     const auto w = static_cast<int32_t>(nWidth);
     const auto h = static_cast<int32_t>(nHeight);
     // Too narrow or too low for an interior: the band is all there is.
-    if (w <= 2 * s_nThickness || h <= 2 * s_nThickness) {
+    if (w <= 2 * kThickness || h <= 2 * kThickness) {
         return Shape{true, w, h, {0, 0, 0, 0}};
     }
-    return Shape{true, w, h, {s_nThickness, s_nThickness, w - s_nThickness, h - s_nThickness}};
+    return Shape{true, w, h, {kThickness, kThickness, w - kThickness, h - kThickness}};
 }

@@ -1,5 +1,5 @@
 // CPickFrameShape: the shape of the pick frame's window over a picture rectangle: the window covers the
-// rectangle, and a hole leaves all of it but a black band s_nThickness pixels deep along its edges uncovered.
+// rectangle, and a hole leaves all of it but a black band kThickness pixels deep along its edges uncovered.
 // Plain arithmetic, kept free of Win32 so that it is tested natively on a table of cases.
 #pragma once
 
@@ -12,7 +12,7 @@ public:
     using Rect = CPictureRect::Rect;
 
     // How deep the band is, inside the rectangle from each of its edges.
-    static constexpr int32_t s_nThickness = 3;
+    static constexpr int32_t kThickness = 3;
 
     struct Shape {
         bool bShown;    // false when the rectangle is empty or larger than a window can be

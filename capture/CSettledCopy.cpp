@@ -29,7 +29,7 @@ bool CSettledCopy::WaitForProgram(HWND hWnd) {
 
 BOOL CSettledCopy::CopyWithoutFrame(HWND hWnd, CBitmap& bitmap) {
     const bool answers = WaitForProgram(hWnd);
-    const ULONGLONG deadline = ::GetTickCount64() + s_nFrameWaitMs;
+    const ULONGLONG deadline = ::GetTickCount64() + kFrameWaitMs;
     for (;;) {
         if (!CWindowImageDC(hWnd).CopyImage(bitmap)) {
             return FALSE;
@@ -38,7 +38,7 @@ BOOL CSettledCopy::CopyWithoutFrame(HWND hWnd, CBitmap& bitmap) {
             return TRUE;
         }
         bitmap.DeleteObject();
-        ::Sleep(s_nFrameRetryMs);
+        ::Sleep(kFrameRetryMs);
     }
 }
 
@@ -47,8 +47,8 @@ BOOL CSettledCopy::CopySteady(HWND hWnd, CBitmap& bitmap) {
     if (!CWindowImageDC(hWnd).CopyImage(bitmap)) {
         return FALSE;
     }
-    for (int attempt = 1; attempt < s_nSteadyAttempts; ++attempt) {
-        ::Sleep(s_nSteadyRetryMs);
+    for (int attempt = 1; attempt < kSteadyAttempts; ++attempt) {
+        ::Sleep(kSteadyRetryMs);
         CBitmap next;
         if (!CWindowImageDC(hWnd).CopyImage(next)) {
             return TRUE;
@@ -74,7 +74,7 @@ int CSettledCopy::ShowsFrame(HBITMAP hBitmap) {
 }
 
 int CSettledCopy::EdgesShowFrame(HDC hdc, int nWidth, int nHeight) {
-    constexpr int t = CFrameRing::s_nThickness;
+    constexpr int t = CFrameRing::kThickness;
     if (nWidth <= 0 || nHeight <= 0) {
         return -1;
     }

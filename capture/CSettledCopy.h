@@ -26,10 +26,10 @@ public:
     // Whether two images are the same, pixel for pixel; -1 when they cannot be read.
     static int SameImage(HBITMAP hFirst, HBITMAP hSecond);
 
-    static constexpr DWORD s_nFrameWaitMs = 1000;
-    static constexpr DWORD s_nFrameRetryMs = 10;
-    static constexpr int s_nSteadyAttempts = 20;
-    static constexpr DWORD s_nSteadyRetryMs = 25;
+    static constexpr DWORD kFrameWaitMs = 1000;
+    static constexpr DWORD kFrameRetryMs = 10;
+    static constexpr int kSteadyAttempts = 20;
+    static constexpr DWORD kSteadyRetryMs = 25;
 
 private:
     // Whether the nWidth x nHeight image in hdc shows the pick frame, from its edges alone: the frame lies

@@ -1,10 +1,9 @@
 #include "capture/CWindowImageDC.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
+#include "capture/CBitmapRows.h"
 #include "capture/CBlackPicture.h"
 #include "capture/CDwmCloak.h"
 #include "capture/CPictureRect.h"
@@ -16,8 +15,9 @@
 
 namespace {
 
-// Pixels read at a time when a copy is checked for black; a copy that is not black is told in the first.
-constexpr LONG kBandPixels = 1 << 16;
+// Bytes read at a time when a copy is checked for black (2^16 pixels); a copy that is not black is told in
+// the first band.
+constexpr size_t kBandBytes = size_t{1} << 18;
 
 // PrintWindow's request for what the compositor shows of the window, the graphics card's drawing included
 // (Windows 8.1 and later; the headers of a Windows 7 build do not declare it). An older system draws the
@@ -50,34 +50,27 @@ BOOL CopyPixels(HDC hSource, const CPictureRect::Rect& rcSource, int nWidth, int
 
 // Counts the black pixels of bitmap, band by band, until the answer is known. A bitmap that cannot be
 // read counts as not black, so that the copy stands as it is.
-CBlackPicture TallyBlack(HDC hdc, const CBitmap& bitmap) {
-    BITMAP bm{};
-    if (bitmap.GetBitmap(&bm) == 0 || bm.bmWidth <= 0 || bm.bmHeight <= 0) {
+CBlackPicture TallyBlack(const CBitmap& bitmap) {
+    CBitmapRows rows(bitmap, kBandBytes);
+    if (!rows.IsReady()) {
         return CBlackPicture(0);
     }
-    CBlackPicture tally(static_cast<uint64_t>(bm.bmWidth) * static_cast<uint64_t>(bm.bmHeight));
-    const LONG nBandRows = std::max<LONG>(1, kBandPixels / bm.bmWidth);
-    std::vector<uint32_t> band(static_cast<size_t>(bm.bmWidth) * static_cast<size_t>(nBandRows));
-    for (LONG row = 0; row < bm.bmHeight && !tally.IsClearlyNotBlack(); row += nBandRows) {
-        const LONG nRows = std::min<LONG>(nBandRows, bm.bmHeight - row);
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bi.bmiHeader.biWidth = bm.bmWidth;
-        bi.bmiHeader.biHeight = bm.bmHeight; // rows counted from the bottom; their order does not matter
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        if (::GetDIBits(hdc, bitmap, static_cast<UINT>(row), static_cast<UINT>(nRows), band.data(), &bi,
-                        DIB_RGB_COLORS) != nRows) {
+    CBlackPicture tally(static_cast<uint64_t>(rows.Width()) * static_cast<uint64_t>(rows.Height()));
+    for (int nRow = 0; nRow < rows.Height() && !tally.IsClearlyNotBlack();) {
+        const int nRead = rows.ReadBand(nRow);
+        if (nRead == 0) {
             return CBlackPicture(0);
         }
-        tally.Add(band.data(), static_cast<size_t>(bm.bmWidth) * static_cast<size_t>(nRows));
+        for (int i = 0; i < nRead; ++i) {
+            tally.Add(rows.Row(i), static_cast<size_t>(rows.Width()));
+        }
+        nRow += nRead;
     }
     return tally;
 }
 
-CCopyChoice::Copy Made(BOOL bMade, HDC hdc, const CBitmap& bitmap) {
-    return bMade ? CCopyChoice::Copy{true, TallyBlack(hdc, bitmap)}
-                 : CCopyChoice::Copy{false, CBlackPicture(0)};
+CCopyChoice::Copy Made(BOOL bMade, const CBitmap& bitmap) {
+    return bMade ? CCopyChoice::Copy{true, TallyBlack(bitmap)} : CCopyChoice::Copy{false, CBlackPicture(0)};
 }
 
 } // namespace
@@ -145,7 +138,7 @@ CCopyChoice::Copy CWindowImageDC::CopyWindowDC(const CDpiScale::Report& dpi, CBi
     const CRect rc(m_rcWindow);
     const CPictureRect::Rect rcSource = CDpiScale::ToWindow(
         {m_ptOrigin.x, m_ptOrigin.y, m_ptOrigin.x + rc.Width(), m_ptOrigin.y + rc.Height()}, dpi);
-    return Made(CopyPixels(m_hDC, rcSource, rc.Width(), rc.Height(), SRCCOPY, bitmap), m_hDC, bitmap);
+    return Made(CopyPixels(m_hDC, rcSource, rc.Width(), rc.Height(), SRCCOPY, bitmap), bitmap);
 }
 
 CCopyChoice::Copy CWindowImageDC::CopyFullContent(const CDpiScale::Report& dpi, CBitmap& bitmap) {
@@ -177,7 +170,7 @@ CCopyChoice::Copy CWindowImageDC::CopyFullContent(const CDpiScale::Report& dpi, 
     if (!::PrintWindow(m_hWndPicked, memDC, kRenderFullContent)) {
         return failed;
     }
-    return Made(CopyPixels(memDC, rcSource, rc.Width(), rc.Height(), SRCCOPY, bitmap), m_hDC, bitmap);
+    return Made(CopyPixels(memDC, rcSource, rc.Width(), rc.Height(), SRCCOPY, bitmap), bitmap);
 }
 
 CCopyChoice::Copy CWindowImageDC::CopyScreen(CBitmap& bitmap) {
@@ -186,5 +179,5 @@ CCopyChoice::Copy CWindowImageDC::CopyScreen(CBitmap& bitmap) {
     CClientDC dcScreen(nullptr);
     return Made(CopyPixels(dcScreen, {rc.left, rc.top, rc.right, rc.bottom}, rc.Width(), rc.Height(),
                            SRCCOPY | CAPTUREBLT, bitmap),
-                dcScreen, bitmap);
+                bitmap);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "save/CLongPath.h"
 #include "save/CTempFileName.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool FullPathOf(const std::string& strPath, std::string& strFull, std::string& s
 
 // The wide long form of a full ANSI path, converted as the ANSI file calls convert it; empty on failure.
 std::wstring LongWidePath(const std::string& strFullPath) {
-    const std::string strLong = CTempFileName::LongPathForm(strFullPath);
+    const std::string strLong = CLongPath::Of(strFullPath);
     const int nChars = ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, strLong.data(),
                                              static_cast<int>(strLong.size()), nullptr, 0);
     if (nChars <= 0) {

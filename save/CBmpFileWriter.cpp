@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "save/CAtomicFile.h"
+#include "framework/CClientDC.h"
+#include "framework/CDefaultPaletteDC.h"
 #include "save/CBmpLayout.h"
 
 namespace {
@@ -13,15 +16,11 @@ namespace {
 // allocation the size of the file (tens of megabytes for a large window) on every save.
 constexpr uint32_t kBandBytes = 256 * 1024;
 
-struct GlobalFreeDeleter {
-    void operator()(void* p) const { ::GlobalFree(p); }
-};
-
 // Converts the rows band by band, bottom row first, into pBlock after its info header and colour table,
 // and writes them; the headers go first, as the first conversion leaves them.
 BOOL ConvertAndWriteRows(HDC hdc, HBITMAP hBitmap, const CBmpLayout& layout, BYTE* pBlock, uint32_t nBandRows,
                          CAtomicFile& file) {
-    const uint32_t nHeaderBytes = CBmpLayout::s_nInfoHeaderBytes + layout.m_nColorTableBytes;
+    const uint32_t nHeaderBytes = CBmpLayout::kInfoHeaderBytes + layout.m_nColorTableBytes;
     const uint32_t nHeight = static_cast<uint32_t>(layout.m_nHeight);
     for (uint32_t nRow = 0; nRow < nHeight; nRow += nBandRows) {
         const uint32_t nRows = std::min(nBandRows, nHeight - nRow);
@@ -45,12 +44,11 @@ BOOL ConvertAndWriteRows(HDC hdc, HBITMAP hBitmap, const CBmpLayout& layout, BYT
 } // namespace
 
 int CBmpFileWriter::DisplayBitCount() {
-    HDC hdc = ::CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    if (hdc == nullptr) {
+    CClientDC dcScreen(nullptr);
+    if (dcScreen.GetSafeHdc() == nullptr) {
         return 0;
     }
-    const int nDepth = ::GetDeviceCaps(hdc, PLANES) * ::GetDeviceCaps(hdc, BITSPIXEL);
-    ::DeleteDC(hdc);
+    const int nDepth = dcScreen.GetDeviceCaps(PLANES) * dcScreen.GetDeviceCaps(BITSPIXEL);
     // Without an answer the depth is unknown, not 1 bit.
     return nDepth > 0 ? CBmpLayout::BitCountForDepth(nDepth) : 0;
 }
@@ -68,8 +66,8 @@ BOOL CBmpFileWriter::Write(HBITMAP hBitmap, const std::string& strPath, int nBit
     const uint32_t nBandRows = std::min(std::max(kBandBytes / layout.m_nStride, uint32_t{1}),
                                         static_cast<uint32_t>(layout.m_nHeight));
     const uint32_t nBlockBytes =
-        CBmpLayout::s_nInfoHeaderBytes + layout.m_nColorTableBytes + nBandRows * layout.m_nStride;
-    std::unique_ptr<BYTE, GlobalFreeDeleter> block(static_cast<BYTE*>(::GlobalAlloc(GPTR, nBlockBytes)));
+        CBmpLayout::kInfoHeaderBytes + layout.m_nColorTableBytes + nBandRows * layout.m_nStride;
+    const std::unique_ptr<BYTE[]> block(new (std::nothrow) BYTE[nBlockBytes]());
     if (!block) {
         return FALSE;
     }
@@ -80,15 +78,9 @@ BOOL CBmpFileWriter::Write(HBITMAP hBitmap, const std::string& strPath, int nBit
     if (!file.Create(strPath)) {
         return FALSE;
     }
-    HDC hdc = ::GetDC(nullptr);
-    if (hdc == nullptr) {
+    CDefaultPaletteDC dc;
+    if (dc.GetSafeHdc() == nullptr) {
         return FALSE;
     }
-    HPALETTE hOld = ::SelectPalette(hdc, static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE)), FALSE);
-    ::RealizePalette(hdc);
-    const BOOL bWritten = ConvertAndWriteRows(hdc, hBitmap, layout, block.get(), nBandRows, file);
-    ::SelectPalette(hdc, hOld, TRUE);
-    ::RealizePalette(hdc);
-    ::ReleaseDC(nullptr, hdc);
-    return bWritten && file.Commit();
+    return ConvertAndWriteRows(dc, hBitmap, layout, block.get(), nBandRows, file) && file.Commit();
 }

@@ -38,7 +38,7 @@ bool CBmpLayout::Compute(int32_t nWidth, int32_t nHeight, int nBitCount) {
     const uint64_t colorTable = nBitCount <= 8 ? uint64_t{4} << nBitCount : 0;
     const uint64_t stride = (static_cast<uint64_t>(nBitCount) * static_cast<uint64_t>(nWidth) + 31) / 32 * 4;
     const uint64_t pixels = stride * static_cast<uint64_t>(nHeight);
-    const uint64_t offset = s_nFileHeaderBytes + s_nInfoHeaderBytes + colorTable;
+    const uint64_t offset = kFileHeaderBytes + kInfoHeaderBytes + colorTable;
     const uint64_t fileSize = offset + pixels;
     if (fileSize > std::numeric_limits<uint32_t>::max()) {
         return false;
@@ -50,13 +50,13 @@ bool CBmpLayout::Compute(int32_t nWidth, int32_t nHeight, int nBitCount) {
     m_nStride = static_cast<uint32_t>(stride);
     m_nPixelBytes = static_cast<uint32_t>(pixels);
     m_nPixelOffset = static_cast<uint32_t>(offset);
-    m_nBlockBytes = static_cast<uint32_t>(fileSize - s_nFileHeaderBytes);
+    m_nBlockBytes = static_cast<uint32_t>(fileSize - kFileHeaderBytes);
     m_nFileSize = static_cast<uint32_t>(fileSize);
     return true;
 }
 
-std::array<uint8_t, CBmpLayout::s_nFileHeaderBytes> CBmpLayout::FileHeader() const {
-    std::array<uint8_t, s_nFileHeaderBytes> header{};
+std::array<uint8_t, CBmpLayout::kFileHeaderBytes> CBmpLayout::FileHeader() const {
+    std::array<uint8_t, kFileHeaderBytes> header{};
     header[0] = 'B';
     header[1] = 'M';
     PutLE(&header[2], m_nFileSize, 4);
@@ -64,9 +64,9 @@ std::array<uint8_t, CBmpLayout::s_nFileHeaderBytes> CBmpLayout::FileHeader() con
     return header;
 }
 
-std::array<uint8_t, CBmpLayout::s_nInfoHeaderBytes> CBmpLayout::InfoHeader() const {
-    std::array<uint8_t, s_nInfoHeaderBytes> header{};
-    PutLE(&header[0], s_nInfoHeaderBytes, 4);
+std::array<uint8_t, CBmpLayout::kInfoHeaderBytes> CBmpLayout::InfoHeader() const {
+    std::array<uint8_t, kInfoHeaderBytes> header{};
+    PutLE(&header[0], kInfoHeaderBytes, 4);
     PutLE(&header[4], static_cast<uint32_t>(m_nWidth), 4);
     PutLE(&header[8], static_cast<uint32_t>(m_nHeight), 4);
     PutLE(&header[12], 1, 2);

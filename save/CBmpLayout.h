@@ -8,8 +8,8 @@
 
 class CBmpLayout {
 public:
-    static constexpr uint32_t s_nFileHeaderBytes = 14;
-    static constexpr uint32_t s_nInfoHeaderBytes = 40;
+    static constexpr uint32_t kFileHeaderBytes = 14;
+    static constexpr uint32_t kInfoHeaderBytes = 40;
 
     // Bits per pixel written for a display of nDepth bits (planes times bits per pixel): 1, 4, 8 or 24.
     static int BitCountForDepth(int nDepth);
@@ -19,9 +19,9 @@ public:
     bool Compute(int32_t nWidth, int32_t nHeight, int nBitCount);
 
     // The 14-byte file header: "BM", file size, two reserved zeros, pixel offset.
-    std::array<uint8_t, s_nFileHeaderBytes> FileHeader() const;
+    std::array<uint8_t, kFileHeaderBytes> FileHeader() const;
     // The 40-byte info header: size 40, width, height, planes 1, bit count, all other fields 0.
-    std::array<uint8_t, s_nInfoHeaderBytes> InfoHeader() const;
+    std::array<uint8_t, kInfoHeaderBytes> InfoHeader() const;
 
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;

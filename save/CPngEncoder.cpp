@@ -10,6 +10,7 @@
 #include <new>
 
 #include "save/CAtomicFile.h"
+#include "framework/CDefaultPaletteDC.h"
 #include "framework/COle32.h"
 
 namespace {
@@ -41,33 +42,6 @@ public:
 
 private:
     HRESULT m_hr;
-};
-
-// The screen's DC with the default palette, which turns the bitmap's pixels into colours as the BMP save
-// does.
-class ScreenDC {
-public:
-    ScreenDC() : m_hDC(::GetDC(nullptr)) {
-        if (m_hDC != nullptr) {
-            m_hOldPalette =
-                ::SelectPalette(m_hDC, static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE)), FALSE);
-            ::RealizePalette(m_hDC);
-        }
-    }
-    ~ScreenDC() {
-        if (m_hDC != nullptr) {
-            ::SelectPalette(m_hDC, m_hOldPalette, TRUE);
-            ::RealizePalette(m_hDC);
-            ::ReleaseDC(nullptr, m_hDC);
-        }
-    }
-    ScreenDC(const ScreenDC&) = delete;
-    ScreenDC& operator=(const ScreenDC&) = delete;
-
-    HDC m_hDC;
-
-private:
-    HPALETTE m_hOldPalette = nullptr;
 };
 
 // A global memory block's bytes while the object lives.
@@ -108,15 +82,15 @@ HRESULT WriteRows(HBITMAP hBitmap, int nWidth, int nHeight, IWICBitmapFrameEncod
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 24;
     bi.bmiHeader.biCompression = BI_RGB;
-    ScreenDC dc;
-    if (dc.m_hDC == nullptr) {
+    CDefaultPaletteDC dc;
+    if (dc.GetSafeHdc() == nullptr) {
         return E_FAIL;
     }
     const UINT nRowBytes = static_cast<UINT>(nStride);
     for (uint64_t nTop = 0; nTop < static_cast<uint64_t>(nHeight); nTop += nBandRows) {
         const UINT nRows = static_cast<UINT>(std::min<uint64_t>(nBandRows, nHeight - nTop));
         const UINT nFirstScan = static_cast<UINT>(nHeight - nTop - nRows);
-        if (::GetDIBits(dc.m_hDC, hBitmap, nFirstScan, nRows, band.get(), &bi, DIB_RGB_COLORS) !=
+        if (::GetDIBits(dc, hBitmap, nFirstScan, nRows, band.get(), &bi, DIB_RGB_COLORS) !=
             static_cast<int>(nRows)) {
             return E_FAIL;
         }

@@ -1,6 +1,5 @@
 // CTempFileName: the name of the temporary file a save writes beside its target before it takes the target's
-// place, and the form of a path that the system's wide file calls accept at any length. Pure string work,
-// free of Win32, so that it is tested natively.
+// place. Pure string work, free of Win32, so that it is tested natively.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +12,4 @@ public:
     // save killed half-way is never taken for a picture of the user's. Built here rather than by
     // GetTempFileName, which refuses folders longer than MAX_PATH - 14 characters.
     static std::string InFolder(const std::string& strFolder, uint32_t nUnique);
-
-    // strFullPath ("C:\..." or "\\server\share\...") as "\\?\C:\..." or "\\?\UNC\server\share\...", which
-    // the wide file calls take beyond MAX_PATH characters; a path in that form already is kept as it is.
-    static std::string LongPathForm(const std::string& strFullPath);
 };

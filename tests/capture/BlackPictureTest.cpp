@@ -59,7 +59,7 @@ std::vector<Case> Cases() {
         {"BlackButForTheAllowance",
          [&] {
              Pixels p = black;
-             for (size_t i = 0; i < kLarge / CBlackPicture::s_nPixelsPerStray; ++i) {
+             for (size_t i = 0; i < kLarge / CBlackPicture::kPixelsPerStray; ++i) {
                  p[i * 997 % kLarge] = 0x808080;
              }
              return p;
@@ -68,7 +68,7 @@ std::vector<Case> Cases() {
         {"OneMoreThanTheAllowance",
          [&] {
              Pixels p = black;
-             for (size_t i = 0; i <= kLarge / CBlackPicture::s_nPixelsPerStray; ++i) {
+             for (size_t i = 0; i <= kLarge / CBlackPicture::kPixelsPerStray; ++i) {
                  p[i * 997 % kLarge] = 0x808080;
              }
              return p;
@@ -104,7 +104,7 @@ TEST(BlackPictureTally, IsUndecidedUntilEveryPixelIsSeenAndClearAtTheFirstPixelT
 
     const Pixels grey = Filled(kLarge, 0x202020);
     CBlackPicture early(kLarge);
-    const size_t allowance = kLarge / CBlackPicture::s_nPixelsPerStray;
+    const size_t allowance = kLarge / CBlackPicture::kPixelsPerStray;
     early.Add(grey.data(), allowance);
     EXPECT_FALSE(early.IsClearlyNotBlack());
     early.Add(grey.data(), 1);

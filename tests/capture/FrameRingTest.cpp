@@ -43,7 +43,7 @@ TEST_P(FrameRing, Table) {
     EXPECT_EQ(CFrameRing::IsFramed(img.data(), c.w, c.h), c.framed);
 
     // The same from the whole top and bottom bands and only the ends of the rows between them.
-    constexpr int t = CFrameRing::s_nThickness;
+    constexpr int t = CFrameRing::kThickness;
     CFrameRing ring(c.w, c.h);
     for (int y = 0; y < c.h; ++y) {
         const uint32_t* row = img.data() + static_cast<size_t>(y) * c.w;
