@@ -24,19 +24,10 @@ constexpr uint32_t kFill = 0xC87828; // 0x00RRGGBB
 // A top-down 32-bit DIB section filled with kFill, selected into a memory DC.
 class Canvas {
 public:
-    Canvas(int w, int h) : m_w(w), m_h(h) {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_bitmap.Attach(::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-        m_bits = static_cast<uint32_t*>(bits);
+    Canvas(int w, int h) : m_w(w), m_h(h), m_dib(w, h), m_bits(m_dib.Bits()) {
         std::fill(m_bits, m_bits + static_cast<size_t>(w) * h, kFill);
         m_dc.CreateCompatibleDC(static_cast<HDC>(nullptr));
-        m_hOld = ::SelectObject(m_dc, m_bitmap);
+        m_hOld = ::SelectObject(m_dc, m_dib.Handle());
     }
     ~Canvas() { ::SelectObject(m_dc, m_hOld); }
 
@@ -58,10 +49,10 @@ public:
     int m_w, m_h;
 
 private:
-    CBitmap m_bitmap;
+    testsupport::TopDownDib m_dib;
+    uint32_t* m_bits;
     CDC m_dc;
     HGDIOBJ m_hOld = nullptr;
-    uint32_t* m_bits = nullptr;
 };
 
 // How deep (x, y) lies inside rc: 0 on its outer row or column, negative outside.

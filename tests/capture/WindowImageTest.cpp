@@ -97,36 +97,26 @@ protected:
         }
         const int w = rc.right - rc.left;
         const int h = rc.bottom - rc.top;
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        void* pBits = nullptr;
-        HDC hScreen = ::GetDC(nullptr);
-        HDC hMem = ::CreateCompatibleDC(hScreen);
-        HBITMAP hDib = ::CreateDIBSection(hScreen, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-        if (hDib == nullptr) {
-            ::DeleteDC(hMem);
-            ::ReleaseDC(nullptr, hScreen);
+        const testsupport::TopDownDib dib(w, h);
+        if (dib.Handle() == nullptr) {
             return nullptr;
         }
-        auto* pixels = static_cast<DWORD*>(pBits);
+        HDC hScreen = ::GetDC(nullptr);
+        HDC hMem = ::CreateCompatibleDC(hScreen);
+        uint32_t* pixels = dib.Bits();
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 const bool marker = y >= h / 3 && y < h / 3 + 8 && x >= w / 4 && x < w / 4 + 16;
                 pixels[y * w + x] = marker ? 0xFFFFFFFFu : 0xFF000000u | kColour;
             }
         }
-        HGDIOBJ hOld = ::SelectObject(hMem, hDib);
+        HGDIOBJ hOld = ::SelectObject(hMem, dib.Handle());
         POINT ptDst{rc.left, rc.top};
         POINT ptSrc{0, 0};
         SIZE size{w, h};
         BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         EXPECT_TRUE(::UpdateLayeredWindow(hWnd, hScreen, &ptDst, &size, hMem, &ptSrc, 0, &blend, ULW_ALPHA));
         ::SelectObject(hMem, hOld);
-        ::DeleteObject(hDib);
         ::DeleteDC(hMem);
         ::ReleaseDC(nullptr, hScreen);
         ::ShowWindow(hWnd, SW_SHOWNOACTIVATE);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "FlatMenuRow.h"
 #include "framework/CBitmap.h"
 #include "framework/CClientDC.h"
 #include "framework/CFont.h"
@@ -122,19 +123,16 @@ Image ExpectedPopup::Row(int i, int width) const {
         CDC dc;
         dc.CreateCompatibleDC(screen);
         CScopedSelect selectBitmap(dc, bitmap);
-        dc.FillSolidRect(0, 0, width, h, kBack);
         if (IsSeparator(i)) {
-            // An etched line right of the bar, in its middle row: shadow over highlight.
-            dc.FillSolidRect(30, h / 2, width - 30, 1, kShadow);
-            dc.FillSolidRect(30, h / 2 + 1, width - 30, 1, kLight);
-            dc.FillSolidRect(0, 0, 23, h, kBar);
+            flatrow::PaintSeparator(dc, {0, 0, width, h}, kBack, kBar, kShadow, kLight);
         } else {
-            dc.FillSolidRect(0, 0, 23, h, kBar);
+            flatrow::PaintIdle(dc, {0, 0, width, h}, kBack, kBar);
             const std::vector<COLORREF> cell = FadedToolbarCell(i / 2);
             const int y0 = (h - 15 + 1) / 2;
             for (size_t p = 0; p < cell.size(); ++p) {
                 if (cell[p] != kTransparent) {
-                    dc.SetPixel(4 + static_cast<int>(p % 16), y0 + static_cast<int>(p / 16), cell[p]);
+                    dc.SetPixel(flatrow::kPictureLeft + static_cast<int>(p % 16),
+                                y0 + static_cast<int>(p / 16), cell[p]);
                 }
             }
             DrawLabel(dc, i, width, h);
@@ -156,7 +154,7 @@ void ExpectedPopup::DrawLabel(CDC& dc, int i, int width, int h) const {
     CScopedSelect selectFont(dc, font);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(kMenuText);
-    RECT rc{31, -1, width, h - 1};
+    RECT rc{flatrow::kLabelLeft, -1, width, h - 1};
     ::DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &rc, DT_SINGLELINE | DT_VCENTER);
 }
 
