@@ -37,7 +37,9 @@ CBlackPicture Tally(const Pixels& p, size_t nPiece = 4096) {
     return tally;
 }
 
-constexpr size_t kLarge = 200 * 150; // 30 pixels may stray
+constexpr size_t kLarge = 200 * 150;
+// One pixel in a thousand may stray in a black picture: 30 of kLarge, worked here, not taken from the class.
+constexpr size_t kAllowance = 30;
 
 struct Case {
     const char* name;
@@ -59,7 +61,7 @@ std::vector<Case> Cases() {
         {"BlackButForTheAllowance",
          [&] {
              Pixels p = black;
-             for (size_t i = 0; i < kLarge / CBlackPicture::kPixelsPerStray; ++i) {
+             for (size_t i = 0; i < kAllowance; ++i) {
                  p[i * 997 % kLarge] = 0x808080;
              }
              return p;
@@ -68,7 +70,7 @@ std::vector<Case> Cases() {
         {"OneMoreThanTheAllowance",
          [&] {
              Pixels p = black;
-             for (size_t i = 0; i <= kLarge / CBlackPicture::kPixelsPerStray; ++i) {
+             for (size_t i = 0; i <= kAllowance; ++i) {
                  p[i * 997 % kLarge] = 0x808080;
              }
              return p;
@@ -104,8 +106,7 @@ TEST(BlackPictureTally, IsUndecidedUntilEveryPixelIsSeenAndClearAtTheFirstPixelT
 
     const Pixels grey = Filled(kLarge, 0x202020);
     CBlackPicture early(kLarge);
-    const size_t allowance = kLarge / CBlackPicture::kPixelsPerStray;
-    early.Add(grey.data(), allowance);
+    early.Add(grey.data(), kAllowance);
     EXPECT_FALSE(early.IsClearlyNotBlack());
     early.Add(grey.data(), 1);
     EXPECT_TRUE(early.IsClearlyNotBlack());

@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         // What is left of the frame where the repaint has not reached yet.
         RingCase{"OnlyTheBottomBandLeft", 40, 30, 3, kBottom, kBlack, kWhite, true},
         RingCase{"OnlyTheLeftBandLeft", 40, 30, 3, kLeft, kBlack, kWhite, true},
+        RingCase{"OnlyTheTopBandLeft", 40, 30, 3, kTop, kBlack, kWhite, true},
+        RingCase{"OnlyTheRightBandLeft", 40, 30, 3, kRight, kBlack, kWhite, true},
         RingCase{"NearBlackIsNotBlack", 40, 30, 3, kAll, 0x010101, kWhite, false},
         RingCase{"AllBlack", 40, 30, 0, kAll, kWhite, kBlack, true},
         RingCase{"TinyAllRing", 5, 4, 3, kAll, kBlack, kWhite, true},

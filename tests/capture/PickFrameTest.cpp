@@ -195,8 +195,9 @@ TEST(SettledCopy, SeesTheFrameOnACopy) {
         int framed;
     };
     // What the repaint may not have reached yet, and a window's own one- or two-pixel border.
-    for (const Band& b : {Band{{0, 197, 300, 200}, 1}, Band{{297, 0, 300, 200}, 1}, Band{{0, 0, 3, 200}, 1},
-                          Band{{0, 0, 300, 1}, 0}, Band{{299, 0, 300, 200}, 0}, Band{{0, 0, 300, 2}, 0}}) {
+    for (const Band& b : {Band{{0, 0, 300, 3}, 1}, Band{{0, 197, 300, 200}, 1}, Band{{297, 0, 300, 200}, 1},
+                          Band{{0, 0, 3, 200}, 1}, Band{{0, 0, 300, 1}, 0}, Band{{299, 0, 300, 200}, 0},
+                          Band{{0, 0, 300, 2}, 0}}) {
         Canvas canvas(300, 200);
         ::FillRect(canvas.Dc(), &b.rc, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
         EXPECT_EQ(CSettledCopy::ShowsFrame(CopyOf(canvas)), b.framed) << b.rc.left << "," << b.rc.top;

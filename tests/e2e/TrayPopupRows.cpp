@@ -15,15 +15,27 @@ namespace e2e {
 
 namespace {
 
-// The system colours of the Wine desktop the tests run in (its light theme), and the blends the flat style
-// makes of them, worked by hand: lighten c + f x (255 - c), darken c - f x c, per channel, truncated. The
-// version reported here is not XP's, so the unthemed blends apply.
-const COLORREF kWindow = RGB(255, 255, 255);
-const COLORREF kFace = RGB(245, 245, 245);
-const COLORREF kShadow = RGB(166, 166, 166);
-const COLORREF kLight = RGB(255, 255, 255);
-const COLORREF kButtonText = RGB(0, 0, 0);
-const COLORREF kMenuText = RGB(0, 0, 0);
+// The system colours of the Wine desktop the tests run in (its light theme), as its settings give them: the
+// rows below are worked out for these, and the check first makes sure the desktop has them.
+constexpr struct {
+    int index;
+    COLORREF color;
+} kDesktopColors[] = {{COLOR_WINDOW, RGB(255, 255, 255)},    {COLOR_BTNFACE, RGB(245, 245, 245)},
+                      {COLOR_BTNSHADOW, RGB(166, 166, 166)}, {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+                      {COLOR_BTNTEXT, RGB(0, 0, 0)},         {COLOR_MENUTEXT, RGB(0, 0, 0)}};
+constexpr COLORREF DesktopColor(int index) {
+    for (const auto& c : kDesktopColors) {
+        if (c.index == index) {
+            return c.color;
+        }
+    }
+    return CLR_INVALID;
+}
+const COLORREF kShadow = DesktopColor(COLOR_BTNSHADOW);
+const COLORREF kLight = DesktopColor(COLOR_BTNHIGHLIGHT);
+const COLORREF kMenuText = DesktopColor(COLOR_MENUTEXT);
+// The blends the flat style makes of them, worked by hand: lighten c + f x (255 - c), darken c - f x c, per
+// channel, truncated. The version reported here is not XP's, so the unthemed blends apply.
 const COLORREF kBack = RGB(249, 249, 249); // window darkened by 0.02
 const COLORREF kBar = RGB(247, 247, 247);  // face lightened by 0.25
 
@@ -180,12 +192,7 @@ RECT ClientOnScreen(HWND hWnd) {
 }
 
 void ExpectPopupRows(const Image& screen, const RECT& rc, UINT nCodePage) {
-    const struct {
-        int index;
-        COLORREF color;
-    } colors[] = {{COLOR_WINDOW, kWindow},      {COLOR_BTNFACE, kFace},       {COLOR_BTNSHADOW, kShadow},
-                  {COLOR_BTNHIGHLIGHT, kLight}, {COLOR_BTNTEXT, kButtonText}, {COLOR_MENUTEXT, kMenuText}};
-    for (const auto& c : colors) {
+    for (const auto& c : kDesktopColors) {
         ASSERT_EQ(::GetSysColor(c.index), c.color)
             << "the expected rows are worked out for this colour " << c.index;
     }
