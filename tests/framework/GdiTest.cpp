@@ -73,7 +73,7 @@ TEST(BitmapDC, HoldsItsBitmapAndPutsBackWhatTheDCHadBefore) {
         ASSERT_TRUE(fresh.CreateCompatibleDC(screen));
         const HGDIOBJ hPrevious = canvas.GetPreviousBitmap();
         EXPECT_EQ(hPrevious, ::GetCurrentObject(fresh, OBJ_BITMAP));
-        // Put back before the bitmap goes: a bitmap still selected into a DC cannot be deleted.
+        // Delete takes the canvas's own bitmap with it, selected out first, and leaves the one put back.
         canvas.Delete();
         EXPECT_EQ(canvas.GetSafeHdc(), nullptr);
         EXPECT_EQ(canvas.GetBitmap(), nullptr);
