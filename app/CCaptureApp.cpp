@@ -3,7 +3,7 @@
 #include "app/CCaptureDlg.h"
 
 BEGIN_MESSAGE_MAP(CCaptureApp, CWinApp)
-ON_COMMAND(0xE146, OnHelp)
+ON_COMMAND(kHelpCommand, OnHelp)
 END_MESSAGE_MAP()
 
 CCaptureApp theApp;

@@ -3,31 +3,30 @@
 #include <utility>
 
 #include "app/CAboutDlg.h"
-#include "app/CBmpFileWriter.h"
 #include "app/CButtonSkin.h"
-#include "app/CImageFileType.h"
-#include "app/CPickFrameWnd.h"
-#include "app/CPngEncoder.h"
-#include "app/CSettledCopy.h"
-#include "app/CVisibleBounds.h"
+#include "capture/CPictureRect.h"
+#include "capture/CSettledCopy.h"
 #include "framework/CFileDialog.h"
 #include "res/resource.h"
+#include "save/CBmpFileWriter.h"
+#include "save/CImageFileType.h"
+#include "save/CPngEncoder.h"
+#include "tray/CTrayFlight.h"
 
 namespace {
 
-// Another program may hold the clipboard open for a moment: try for about half a second.
-constexpr int kClipboardAttempts = 10;
-constexpr DWORD kClipboardRetryMs = 50;
+// WM_INITDIALOG's answer: non-zero, so that the system gives the focus to the first control as usual. A
+// dialog without its tray icon answers kInitWithoutTrayIcon, also non-zero: it runs on after the message.
+constexpr BOOL kInitDone = TRUE;
+constexpr BOOL kInitWithoutTrayIcon = -1;
 
-BOOL OpenClipboardPatiently(HWND hOwner) {
-    for (int attempt = 0; attempt < kClipboardAttempts; ++attempt) {
-        if (::OpenClipboard(hOwner)) {
-            return TRUE;
-        }
-        ::Sleep(kClipboardRetryMs);
-    }
-    return FALSE;
-}
+// The window under the pointer is looked up about three times a second while a hunt lasts: the frame keeps up
+// with a hand moving from window to window, and a long hunt costs next to nothing.
+constexpr UINT kPickPeriodMs = 300;
+
+// The dialog comes back half a second after F3: long enough for the user to see the picked window without
+// its frame, the copy taken, and short enough not to be waited for.
+constexpr DWORD kShowAfterCopyMs = 500;
 
 } // namespace
 
@@ -49,8 +48,6 @@ const char8_t* const CCaptureDlg::kUsage =
     u8"热键既可完成抓图。程序会自动将此选中图像复制到系统剪切板中，然后到您需要它的文档或画图中，"
     u8"直接粘贴既可，您还可以将已经抓好的图形保存到本地硬盘上。 "
     u8"同时，支持屏幕右下角的系统区图标交互操作。^O^";
-// BMP first, the default, then PNG (see CImageFileType).
-const char8_t* const CCaptureDlg::kSaveFilter = u8"位图文件 (*.bmp)|*.bmp|PNG 图像 (*.png)|*.png||";
 const char8_t* const CCaptureDlg::kSaveTitle = u8"保存为位图";
 
 BEGIN_MESSAGE_MAP(CCaptureDlg, CDialog)
@@ -71,9 +68,6 @@ ON_COMMAND(IDC_SAVE, OnSave)
 ON_COMMAND(ID_TRAY_ABOUT, OnAbout)
 ON_COMMAND(ID_TRAY_SAVE, OnSave)
 ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
-ON_WM_RENDERFORMAT()
-ON_WM_RENDERALLFORMATS()
-ON_WM_DESTROYCLIPBOARD()
 END_MESSAGE_MAP()
 
 CCaptureDlg::CCaptureDlg(CWnd* pParent)
@@ -109,7 +103,7 @@ BOOL CCaptureDlg::OnInitDialog() {
 
     if (!m_trayIcon.AddAnimatedIcon(this, IDR_TRAYMENU, kTrayTip, &m_hAppIcon, 1, 1000, WM_TRAYNOTIFY)) {
         AfxMessageBox(kTrayIconFailed, MB_ICONERROR);
-        return -1;
+        return kInitWithoutTrayIcon;
     }
 
     for (CSkinButton* pButton : Buttons()) {
@@ -127,7 +121,15 @@ BOOL CCaptureDlg::OnInitDialog() {
     }
     SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     m_topmostKeeper.Keep(m_hWnd);
-    return TRUE;
+    return kInitDone;
+}
+
+bool CCaptureDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (m_clipboard.OnOwnerMessage(m_hWnd, message, wParam)) {
+        *pResult = 0;
+        return true;
+    }
+    return CDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 void CCaptureDlg::OnSysCommand(UINT nID, LPARAM lParam) {
@@ -190,14 +192,14 @@ void CCaptureDlg::StopHunt() {
     m_bHunting = FALSE;
     KillTimer(ID_TIMER_PICK);
     if (m_hPickedWnd != nullptr) {
-        ErasePickFrame(m_hPickedWnd);
+        m_pickFrame.Hide();
     }
 }
 
 void CCaptureDlg::HideToTray() {
     if (IsWindowVisible()) {
         ShowWindow(SW_HIDE);
-        AnimateTray(TRUE);
+        CTrayFlight::ToTray(m_hWnd);
     }
 }
 
@@ -206,7 +208,7 @@ void CCaptureDlg::OnCapture() {
     HideToTray();
     m_bHunting = TRUE;
     m_stcHint.SetWindowText(kHintHunting);
-    SetTimer(ID_TIMER_PICK, 300);
+    SetTimer(ID_TIMER_PICK, kPickPeriodMs);
 }
 
 void CCaptureDlg::OnTimer(UINT_PTR nIDEvent) {
@@ -216,7 +218,7 @@ void CCaptureDlg::OnTimer(UINT_PTR nIDEvent) {
         HWND hWnd = ::WindowFromPoint(pt);
         if (IsPickable(hWnd)) {
             if (m_hPickedWnd != nullptr) {
-                ErasePickFrame(m_hPickedWnd);
+                m_pickFrame.Hide();
             }
             m_hPickedWnd = hWnd;
             DrawPickFrame(m_hPickedWnd);
@@ -247,11 +249,7 @@ void CCaptureDlg::DrawPickFrame(HWND hWnd) {
         m_pickFrame.Hide();
         return;
     }
-    m_pickFrame.ShowOver(CVisibleBounds::Of(hWnd));
-}
-
-void CCaptureDlg::ErasePickFrame(HWND) {
-    m_pickFrame.Hide();
+    m_pickFrame.ShowOver(CPictureRect::Of(hWnd));
 }
 
 LRESULT CCaptureDlg::OnHotKey(WPARAM wParam, LPARAM) {
@@ -260,88 +258,18 @@ LRESULT CCaptureDlg::OnHotKey(WPARAM wParam, LPARAM) {
     }
     StopHunt();
     const bool picked = m_hPickedWnd != nullptr && ::IsWindow(m_hPickedWnd);
-    const BOOL copied = CopyPickedToClipboard(m_hPickedWnd);
-    ::Sleep(500);
+    const BOOL copied = CopyPickedToClipboard();
+    ::Sleep(kShowAfterCopyMs);
     ShowWindow(SW_SHOW);
     m_stcHint.SetWindowText(copied ? kHintCopied : picked ? kHintCopyFailed : kHintNothingPicked);
     return 0;
 }
 
-BOOL CCaptureDlg::CopyPickedToClipboard(HWND hWnd) {
-    if (hWnd == nullptr || !::IsWindow(hWnd)) {
-        return FALSE;
-    }
-    return CopyWindowToClipboard(CWnd::FromHandle(hWnd));
-}
-
-BOOL CCaptureDlg::CopyWindowToClipboard(CWnd* pWnd) {
+BOOL CCaptureDlg::CopyPickedToClipboard() {
     CBitmap bitmap;
-    if (!CSettledCopy::CopyWithoutFrame(pWnd->m_hWnd, bitmap)) {
-        return FALSE;
-    }
-    // The PNG's pixels are copied while the bitmap is still ours: then the bitmap and the PNG go onto the
-    // clipboard in one opening, which clipboard histories and managers see as one entry.
-    CBitmap pixels = CClipboardPng::CopyPixels(bitmap);
     // The dialog, not the picked window, owns the clipboard: the owner is the one asked to render the PNG.
-    if (!OpenClipboardPatiently(m_hWnd)) {
-        return FALSE;
-    }
-    // Emptying it tells the previous owner, this dialog too, that its data has gone (WM_DESTROYCLIPBOARD).
-    ::EmptyClipboard();
-    // From here on the bitmap belongs to the clipboard; if it refuses the bitmap, ours is deleted.
-    const bool taken = ::SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != nullptr;
-    if (taken) {
-        bitmap.Detach();
-        m_clipboardPng.Offer(std::move(pixels));
-    }
-    ::CloseClipboard();
-    return taken;
-}
-
-void CCaptureDlg::OnRenderFormat(UINT nFormat) {
-    m_clipboardPng.OnRenderFormat(nFormat);
-}
-
-void CCaptureDlg::OnRenderAllFormats() {
-    m_clipboardPng.OnRenderAllFormats(m_hWnd);
-}
-
-void CCaptureDlg::OnDestroyClipboard() {
-    m_clipboardPng.OnDestroyClipboard();
-}
-
-void CCaptureDlg::AnimateTray(BOOL bToTray) {
-    RECT rcTray{0, 0, 0, 0};
-    HWND hTaskbar = ::FindWindowA("Shell_TrayWnd", nullptr);
-    if (hTaskbar == nullptr) {
-        return;
-    }
-    ::GetWindowRect(hTaskbar, &rcTray);
-    ::EnumChildWindows(hTaskbar, TrayChildEnumProc, reinterpret_cast<LPARAM>(&rcTray));
-    RECT rcDialog{};
-    ::GetWindowRect(m_hWnd, &rcDialog);
-    if (bToTray) {
-        ::DrawAnimatedRects(m_hWnd, IDANI_CAPTION, &rcDialog, &rcTray);
-    } else {
-        ::DrawAnimatedRects(m_hWnd, IDANI_CAPTION, &rcTray, &rcDialog);
-    }
-}
-
-BOOL CALLBACK CCaptureDlg::TrayChildEnumProc(HWND hWnd, LPARAM lParam) {
-    auto* pTarget = reinterpret_cast<RECT*>(lParam);
-    char className[256] = {};
-    ::GetClassNameA(hWnd, className, 255);
-    if (::lstrcmpA(className, "TrayNotifyWnd") == 0) {
-        ::GetWindowRect(hWnd, pTarget);
-        return TRUE;
-    }
-    if (::lstrcmpA(className, "TrayClockWClass") == 0) {
-        RECT rcClock{};
-        ::GetWindowRect(hWnd, &rcClock);
-        pTarget->right = rcClock.left;
-        return FALSE;
-    }
-    return TRUE;
+    return m_hPickedWnd != nullptr && ::IsWindow(m_hPickedWnd) &&
+           CSettledCopy::CopyWithoutFrame(m_hPickedWnd, bitmap) && m_clipboard.Put(m_hWnd, std::move(bitmap));
 }
 
 LRESULT CCaptureDlg::OnTrayNotify(WPARAM wParam, LPARAM lParam) {
@@ -363,7 +291,7 @@ void CCaptureDlg::OnShowHide() {
     } else {
         // Back from the tray, the rectangle flies first and the window appears at its end (a save shows the
         // window first: see OnSave).
-        AnimateTray(FALSE);
+        CTrayFlight::FromTray(m_hWnd);
         pMain->ShowWindow(SW_SHOW);
     }
 }
@@ -375,7 +303,8 @@ void CCaptureDlg::OnSave() {
         return;
     }
     // No OFN_FILEMUSTEXIST: a save dialog with it refuses the name of a file that does not exist yet.
-    CFileDialog dlg(FALSE, u8"bmp", u8"*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kSaveFilter);
+    CFileDialog dlg(FALSE, u8"bmp", u8"*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    CImageFileType::kSaveFilter);
     dlg.SetTitle(kSaveTitle);
     const INT_PTR nChoice = dlg.DoModal();
     if (nChoice != IDOK) {
@@ -391,28 +320,21 @@ void CCaptureDlg::OnSave() {
     // The frame is no part of the window: a save during a hunt leaves it out, as F3's copy does. It shows
     // again at the next tick that finds the pointer over the window.
     if (m_bHunting) {
-        ErasePickFrame(m_hPickedWnd);
+        m_pickFrame.Hide();
     }
     BOOL bSaved = FALSE;
     // The window may have gone while the save dialog was open: then there is no image to write.
     if (::IsWindow(m_hPickedWnd)) {
         CBitmap bitmap;
         bSaved = CSettledCopy::CopySteady(m_hPickedWnd, bitmap) &&
-                 (bPng ? SavePngFile(bitmap, strPath) : SaveBitmapFile(bitmap, strPath));
+                 (bPng ? CPngEncoder::Write(bitmap, strPath)
+                       : CBmpFileWriter::Write(bitmap, strPath, CBmpFileWriter::DisplayBitCount()));
     }
     m_stcHint.SetWindowText(bSaved ? kHintSaved : kHintSaveFailed);
     // Shown first and then flown from the tray, the reverse of the show/hide command, on purpose: the
     // outcome is on the hint line while the rectangle flies.
     if (!IsWindowVisible()) {
         ShowWindow(SW_SHOW);
-        AnimateTray(FALSE);
+        CTrayFlight::FromTray(m_hWnd);
     }
-}
-
-BOOL CCaptureDlg::SaveBitmapFile(HBITMAP hBitmap, std::string strPath) {
-    return CBmpFileWriter::Write(hBitmap, strPath, CBmpFileWriter::DisplayBitCount());
-}
-
-BOOL CCaptureDlg::SavePngFile(HBITMAP hBitmap, std::string strPath) {
-    return CPngEncoder::Write(hBitmap, strPath);
 }

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "app/CClipboardPng.h"
-#include "app/CPickFrameWnd.h"
+#include "capture/CPickFrameWnd.h"
+#include "clipboard/CClipboardImage.h"
 #include "app/CTopmostKeeper.h"
 #include "controls/CSkinButton.h"
 #include "framework/Afx.h"
@@ -27,9 +27,6 @@ public:
 
     BOOL DestroyWindow() override;
 
-    // Callback of EnumChildWindows over the taskbar: narrows the RECT at lParam to the notification area.
-    static BOOL CALLBACK TrayChildEnumProc(HWND hWnd, LPARAM lParam);
-
     // Hint-line texts and the other texts the dialog shows, in UTF-8 (see CSystemText).
     static const char8_t* const kHintStart;
     static const char8_t* const kHintHunting;
@@ -43,13 +40,14 @@ public:
     static const char8_t* const kTrayTip;
     static const char8_t* const kTrayIconFailed;
     static const char8_t* const kUsage;
-    // The save dialog's file types, in the bar-separated form of CFileDialog, and its caption.
-    static const char8_t* const kSaveFilter;
+    // The save dialog's caption (its file types are CImageFileType's).
     static const char8_t* const kSaveTitle;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // The clipboard's requests to its owner go to m_clipboard; everything else is routed as usual.
+    bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
@@ -65,10 +63,6 @@ protected:
     void OnSave();
     // The window moved to a monitor of another scale, or the scale changed: laid out as a fresh start there.
     LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
-    // The clipboard's PNG, rendered only when asked for (see CClipboardPng).
-    void OnRenderFormat(UINT nFormat);
-    void OnRenderAllFormats();
-    void OnDestroyClipboard();
 
     // The end of a hunt, at F3 or when the dialog goes: the capture and the timer released, the frame erased.
     void StopHunt();
@@ -82,17 +76,10 @@ protected:
     BOOL IsPickable(HWND hWnd);
     static BOOL IsOwnProcessWindow(HWND hWnd);
     // The frame is a window of Quillet's own over hWnd (see CPickFrameWnd): nothing is drawn into hWnd, and
-    // erasing it hides that window; the window under it repaints what it covered on its own.
-    void ErasePickFrame(HWND hWnd);
+    // erasing it hides that window (m_pickFrame.Hide); the window under it repaints what it covered.
     void DrawPickFrame(HWND hWnd);
-    BOOL CopyPickedToClipboard(HWND hWnd);
-    // TRUE when the clipboard took the window's image.
-    BOOL CopyWindowToClipboard(CWnd* pWnd);
-    void AnimateTray(BOOL bToTray);
-    // Writes hBitmap to strPath as a BMP file at the display's depth; TRUE when the whole file was written.
-    BOOL SaveBitmapFile(HBITMAP hBitmap, std::string strPath);
-    // Writes hBitmap to strPath as a 24-bit PNG file; TRUE when the whole file was written.
-    BOOL SavePngFile(HBITMAP hBitmap, std::string strPath);
+    // TRUE when the clipboard took the picked window's image.
+    BOOL CopyPickedToClipboard();
 
     CStatic m_stcHint;
     CSkinButton m_btnSave;
@@ -108,5 +95,5 @@ protected:
     CTopmostKeeper m_topmostKeeper;
     CPickFrameWnd m_pickFrame;
     CDpiLayout m_dpiLayout;
-    CClipboardPng m_clipboardPng;
+    CClipboardImage m_clipboard;
 };

@@ -1,5 +1,6 @@
 #include "framework/CDpiLayout.h"
 
+#include "framework/CClientDC.h"
 #include "framework/CScopedSelect.h"
 
 namespace {
@@ -11,9 +12,8 @@ template <class Fn> Fn User32Function(const char* pszName) {
 }
 
 int DisplayDpi() {
-    HDC hdc = ::GetDC(nullptr);
-    const int nDpi = hdc != nullptr ? ::GetDeviceCaps(hdc, LOGPIXELSY) : 0;
-    ::ReleaseDC(nullptr, hdc);
+    CClientDC dcScreen(nullptr);
+    const int nDpi = dcScreen.GetSafeHdc() != nullptr ? dcScreen.GetDeviceCaps(LOGPIXELSY) : 0;
     return nDpi > 0 ? nDpi : USER_DEFAULT_SCREEN_DPI;
 }
 
@@ -30,19 +30,16 @@ int CDpiLayout::WindowDpi(HWND hWnd) {
 SIZE CDpiLayout::BaseUnits(HFONT hFont) {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     SIZE units{0, 0};
-    HDC hdc = ::GetDC(nullptr);
-    if (hdc == nullptr) {
+    CClientDC dcScreen(nullptr);
+    if (dcScreen.GetSafeHdc() == nullptr) {
         return units;
     }
-    {
-        CScopedSelect selectFont(hdc, hFont);
-        TEXTMETRICA tm{};
-        SIZE extent{0, 0};
-        if (::GetTextMetricsA(hdc, &tm) && ::GetTextExtentPoint32A(hdc, kLetters, 52, &extent)) {
-            units = SIZE{(extent.cx / 26 + 1) / 2, tm.tmHeight};
-        }
+    CScopedSelect selectFont(dcScreen, hFont);
+    TEXTMETRICA tm{};
+    SIZE extent{0, 0};
+    if (::GetTextMetricsA(dcScreen, &tm) && ::GetTextExtentPoint32A(dcScreen, kLetters, 52, &extent)) {
+        units = SIZE{(extent.cx / 26 + 1) / 2, tm.tmHeight};
     }
-    ::ReleaseDC(nullptr, hdc);
     return units;
 }
 

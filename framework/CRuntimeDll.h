@@ -1,7 +1,9 @@
 // CRuntimeDll: a DLL of the system's own, loaded from the system folder at run time, the first time a command
 // needs it, rather than at start-up with the program. A program that names a DLL in its imports pays for its
 // loading before its first window shows, and does not start at all where the DLL is missing; loaded here, it
-// costs nothing until it is used, and a DLL that cannot be had is a failure of that one command.
+// costs nothing until it is used, and a DLL that cannot be had is a failure of that one command. The same
+// holds for functions an older system lacks (Windows 7 has neither the DPI functions of Windows 8.1 and 10
+// nor all of the compositor's): a missing one is a null pointer, not a program that does not start.
 #pragma once
 
 #include <windows.h>

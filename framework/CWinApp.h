@@ -27,7 +27,9 @@ public:
     // Every dialog and message box of the program gets this background and text colour from now on.
     void SetDialogBkColor(COLORREF clrCtlBk = RGB(192, 192, 192), COLORREF clrCtlText = RGB(0, 0, 0));
 
-    // Help command: shows the main window's caption and what the program is, there being no help file.
+    // The help command, by the id the framework gives it, and its handler: it shows the main window's caption
+    // and what the program is, there being no help file.
+    static constexpr UINT kHelpCommand = 0xE146;
     void OnHelp();
 
     const char* m_pszAppName = nullptr;

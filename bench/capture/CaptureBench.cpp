@@ -16,6 +16,7 @@
 
 #include "bench/BenchClock.h"
 #include "bench/BenchFiles.h"
+#include "bench/BenchWindows.h"
 
 namespace {
 
@@ -104,33 +105,12 @@ struct Program {
     }
 };
 
-struct WindowSearch {
-    DWORD pid;
-    const char* cls;
-    const char* title;
-    HWND found;
-};
-
-// A named callback, not a lambda: the 32-bit build needs the system's calling convention.
-BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam) {
-    auto* p = reinterpret_cast<WindowSearch*>(lParam);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(hWnd, &owner);
-    char cls[64] = {};
-    char title[64] = {};
-    ::GetClassNameA(hWnd, cls, sizeof cls);
-    ::GetWindowTextA(hWnd, title, sizeof title);
-    if (owner == p->pid && ::lstrcmpA(cls, p->cls) == 0 && ::lstrcmpA(title, p->title) == 0) {
-        p->found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND FindWindowOf(DWORD pid, const char* cls, const char* title) {
-    WindowSearch s{pid, cls, title, nullptr};
-    ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&s));
-    return s.found;
+    return bench::WindowOf(pid, cls, [title](HWND hWnd) {
+        char text[64] = {};
+        ::GetWindowTextA(hWnd, text, sizeof text);
+        return ::lstrcmpA(text, title) == 0;
+    });
 }
 
 // The pick frame shows on the screen along the middle of rc's left edge.

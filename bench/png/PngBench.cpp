@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "app/CBmpLayout.h"
-#include "app/CClipboardPng.h"
-#include "app/CPngEncoder.h"
-#include "app/CWindowImageDC.h"
+#include "save/CBmpLayout.h"
+#include "clipboard/CClipboardPng.h"
+#include "save/CPngEncoder.h"
+#include "capture/CWindowImageDC.h"
 #include "bench/BenchClock.h"
 
 using bench::Median;

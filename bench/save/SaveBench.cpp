@@ -11,12 +11,8 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
-#include "app/CBmpFileWriter.h"
-#include "app/CBmpLayout.h"
-
-using bench::Median;
-using bench::Now;
-using bench::Seconds;
+#include "save/CBmpFileWriter.h"
+#include "save/CBmpLayout.h"
 
 namespace {
 
@@ -74,26 +70,26 @@ int main(int argc, char** argv) {
     std::vector<double> save;
     std::vector<double> raw;
     for (int i = 0; i < rounds; ++i) {
-        LARGE_INTEGER t0 = Now();
+        LARGE_INTEGER t0 = bench::Now();
         if (!CBmpFileWriter::Write(hBitmap, savePath, bitCount)) {
             std::fprintf(stderr, "save failed\n");
             return 1;
         }
-        LARGE_INTEGER t1 = Now();
+        LARGE_INTEGER t1 = bench::Now();
         if (!WriteAtOnce(rawPath, bytes)) {
             std::fprintf(stderr, "write failed\n");
             return 1;
         }
-        LARGE_INTEGER t2 = Now();
-        save.push_back(Seconds(t0, t1));
-        raw.push_back(Seconds(t1, t2));
+        LARGE_INTEGER t2 = bench::Now();
+        save.push_back(bench::Seconds(t0, t1));
+        raw.push_back(bench::Seconds(t1, t2));
     }
     ::DeleteObject(hBitmap);
     ::DeleteFileA(savePath.c_str());
     ::DeleteFileA(rawPath.c_str());
 
-    const double saveMs = Median(save) * 1000;
-    const double rawMs = Median(raw) * 1000;
+    const double saveMs = bench::Median(save) * 1000;
+    const double rawMs = bench::Median(raw) * 1000;
     std::printf("%d x %d at %d bits per pixel, %u bytes, median of %d rounds\n", kWidth, kHeight, bitCount,
                 layout.m_nFileSize, rounds);
     std::printf("SaveBitmapFile        %8.2f ms\n", saveMs);

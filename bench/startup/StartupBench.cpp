@@ -18,28 +18,10 @@
 
 #include "bench/BenchClock.h"
 #include "bench/BenchFiles.h"
+#include "bench/BenchWindows.h"
 
 namespace {
 
-struct Found {
-    DWORD pid;
-    HWND hWnd;
-};
-
-BOOL CALLBACK FindVisibleDialog(HWND hWnd, LPARAM lParam) {
-    auto* f = reinterpret_cast<Found*>(lParam);
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(hWnd, &pid);
-    char cls[16] = {};
-    ::GetClassNameA(hWnd, cls, sizeof cls);
-    if (pid == f->pid && ::IsWindowVisible(hWnd) && ::lstrcmpA(cls, "#32770") == 0) {
-        f->hWnd = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The colour of the screen at the dialog's client point (4, 4), for "the dialog has been drawn".
 COLORREF ClientPixel(HWND hWnd) {
     POINT pt{4, 4};
     ::ClientToScreen(hWnd, &pt);
@@ -65,17 +47,18 @@ bool RunOnce(const std::string& exe, Sample& sample) {
         std::fprintf(stderr, "cannot start %s\n", exe.c_str());
         return false;
     }
-    Found f{pi.dwProcessId, nullptr};
     const COLORREF desktop = ::GetSysColor(COLOR_DESKTOP);
+    HWND hDialog = nullptr;
     bool idle = false;
     bool ready = false;
     for (int i = 0; i < 20000 && !ready; ++i) {
         // Once it has waited for input, a process counts as having done so for good.
         idle = idle || ::WaitForInputIdle(pi.hProcess, 0) == 0;
-        if (f.hWnd == nullptr) {
-            ::EnumWindows(FindVisibleDialog, reinterpret_cast<LPARAM>(&f));
+        if (hDialog == nullptr) {
+            hDialog =
+                bench::WindowOf(pi.dwProcessId, "#32770", [](HWND hWnd) { return ::IsWindowVisible(hWnd); });
         }
-        ready = idle && f.hWnd != nullptr && ClientPixel(f.hWnd) != desktop;
+        ready = idle && hDialog != nullptr && ClientPixel(hDialog) != desktop;
         if (!ready) {
             ::Sleep(1);
         }
@@ -88,8 +71,8 @@ bool RunOnce(const std::string& exe, Sample& sample) {
     sample.workingSetMiB = static_cast<double>(pmc.WorkingSetSize) / (1024.0 * 1024.0);
     // The commit charge, the process's private memory (Wine leaves PrivateUsage at 0).
     sample.privateMiB = static_cast<double>(pmc.PagefileUsage) / (1024.0 * 1024.0);
-    if (f.hWnd != nullptr) {
-        ::PostMessageA(f.hWnd, WM_COMMAND, IDCANCEL, 0);
+    if (hDialog != nullptr) {
+        ::PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0);
     }
     if (::WaitForSingleObject(pi.hProcess, 5000) != WAIT_OBJECT_0) {
         ::TerminateProcess(pi.hProcess, 1);

@@ -1,14 +1,17 @@
 // The main dialog at another DPI: WM_DPICHANGED (which Wine never sends: the test sends it) leaves the
 // window on the suggested rectangle, every control where a fresh start at that DPI puts it, with the
 // dialog's 9-point font made for that DPI, and the skinned buttons with 9-point captions and images cut
-// to their new size. A fresh start at the DPI this runs at is checked the same way, which ties the
-// expected layout to the system's own dialog creation (run this program under scripts/at-dpi too). The About
+// to their new size. Where every control should be is the system's own answer: it creates the dialog's
+// template with the font a start at that DPI has, and its controls' places are read. A fresh start at the
+// DPI this runs at is checked the same way (run this program under scripts/at-dpi too). The About
 // box likewise, with its mail link in a 9-point font for the new DPI and fitted to its text again, and its
 // animation at its new place in its own pixel size.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/CAboutDlg.h"
 #include "app/CCaptureDlg.h"
@@ -16,16 +19,8 @@
 
 namespace {
 
-// The template's controls, left, top, width and height in dialog units.
-struct TemplateControl {
-    int id;
-    RECT rcUnits;
-};
-const TemplateControl kControls[] = {
-    {IDC_ABOUT, {175, 178, 47, 16}}, {IDCANCEL, {231, 178, 47, 16}}, {IDC_CAPTURE, {7, 178, 47, 16}},
-    {IDC_USAGE, {7, 7, 271, 147}},   {IDC_HIDE, {119, 178, 47, 16}}, {IDC_HINT, {38, 157, 240, 10}},
-    {IDC_SAVE, {63, 178, 47, 16}},
-};
+// The main dialog's controls that have an id.
+const int kControls[] = {IDC_ABOUT, IDCANCEL, IDC_CAPTURE, IDC_USAGE, IDC_HIDE, IDC_HINT, IDC_SAVE};
 
 // 9 points at nDpi, as a LOGFONT height.
 int NinePoints(int nDpi) {
@@ -65,10 +60,6 @@ struct NinePointSong {
     HGDIOBJ hOld;
 };
 
-SIZE BaseUnitsAt(int nDpi) {
-    return NinePointSong(nDpi).BaseUnits();
-}
-
 // Dialog units to pixels for base units.
 int UnitsX(int nUnits, SIZE units) {
     return ::MulDiv(nUnits, units.cx, 4);
@@ -90,6 +81,61 @@ int ScreenDpi() {
     const int dpi = ::GetDeviceCaps(hdc, LOGPIXELSY);
     ::ReleaseDC(nullptr, hdc);
     return dpi;
+}
+
+INT_PTR CALLBACK PlainDialogProc(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+// Skips a string or ordinal of a dialog template at p[i] (DLGTEMPLATEEX's menu, class and title).
+size_t SkipSzOrOrd(const std::vector<WORD>& p, size_t i) {
+    if (p[i] == 0xFFFF) {
+        return i + 2;
+    }
+    while (p[i] != 0) {
+        ++i;
+    }
+    return i + 1;
+}
+
+// Where the system itself puts the main dialog's controls at nDpi, in client coordinates: its template,
+// hidden, with the font's 9 points scaled to the points that give the same pixel height at the DPI this
+// runs at, created by the system and read. Empty when the scaled size is no whole number of points.
+std::map<int, RECT> SystemLayoutAt(int nDpi) {
+    std::map<int, RECT> layout;
+    const int nScreen = ScreenDpi();
+    if (9 * nDpi % nScreen != 0) {
+        return layout;
+    }
+    HRSRC hRes = ::FindResourceA(nullptr, MAKEINTRESOURCEA(IDD_CAPTURE_DIALOG), RT_DIALOG);
+    const auto* pBytes =
+        hRes ? static_cast<const WORD*>(::LockResource(::LoadResource(nullptr, hRes))) : nullptr;
+    if (pBytes == nullptr) {
+        return layout;
+    }
+    std::vector<WORD> words(pBytes, pBytes + ::SizeofResource(nullptr, hRes) / sizeof(WORD));
+    // DLGTEMPLATEEX: dlgVer, signature, helpID, exStyle, style, cDlgItems, x, y, cx, cy (13 words), then
+    // menu, class, title and the point size.
+    if (words.size() < 16 || words[1] != 0xFFFF) {
+        return layout;
+    }
+    words[6] &= static_cast<WORD>(~(WS_VISIBLE >> 16)); // the style's high word
+    size_t i = SkipSzOrOrd(words, SkipSzOrOrd(words, SkipSzOrOrd(words, 13)));
+    if (i >= words.size() || words[i] != 9) {
+        return layout;
+    }
+    words[i] = static_cast<WORD>(9 * nDpi / nScreen);
+    HWND hDlg = ::CreateDialogIndirectParamW(::GetModuleHandleA(nullptr),
+                                             reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), nullptr,
+                                             PlainDialogProc, 0);
+    if (hDlg == nullptr) {
+        return layout;
+    }
+    for (int nId : kControls) {
+        layout[nId] = ControlRect(hDlg, nId);
+    }
+    ::DestroyWindow(hDlg);
+    return layout;
 }
 
 int FontHeight(HFONT hFont) {
@@ -127,19 +173,14 @@ public:
 
 private:
     void ExpectLayoutAt(int nDpi) {
-        const SIZE units = BaseUnitsAt(nDpi);
-        for (const TemplateControl& c : kControls) {
-            HWND hCtrl = ::GetDlgItem(m_hWnd, c.id);
-            ASSERT_NE(hCtrl, nullptr);
-            RECT rc{};
-            ::GetWindowRect(hCtrl, &rc);
-            ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
-            const RECT expected{
-                ::MulDiv(c.rcUnits.left, units.cx, 4), ::MulDiv(c.rcUnits.top, units.cy, 8),
-                ::MulDiv(c.rcUnits.left, units.cx, 4) + ::MulDiv(c.rcUnits.right, units.cx, 4),
-                ::MulDiv(c.rcUnits.top, units.cy, 8) + ::MulDiv(c.rcUnits.bottom, units.cy, 8)};
+        const std::map<int, RECT> system = SystemLayoutAt(nDpi);
+        ASSERT_EQ(system.size(), std::size(kControls));
+        for (int nId : kControls) {
+            ASSERT_NE(::GetDlgItem(m_hWnd, nId), nullptr);
+            const RECT rc = ControlRect(m_hWnd, nId);
+            const RECT& expected = system.at(nId);
             EXPECT_TRUE(::EqualRect(&rc, &expected))
-                << "control " << c.id << ": " << rc.left << "," << rc.top << "," << rc.right << ","
+                << "control " << nId << ": " << rc.left << "," << rc.top << "," << rc.right << ","
                 << rc.bottom << " instead of " << expected.left << "," << expected.top << ","
                 << expected.right << "," << expected.bottom;
         }
@@ -253,8 +294,10 @@ TEST(AboutDialogDpi, ChangedDpiMovesTheLinkFontAndTheAnimationWithTheLayout) {
     }
 }
 
+// DPIs at which the dialog's 9 points are whole points at the screen's DPI, so that the system can lay the
+// template out with the same font (12 and 18 points).
 TEST(MainDialogDpi, ChangedDpiLaysTheDialogOutAsAFreshStartThere) {
-    for (int nNewDpi : {ScreenDpi() * 3 / 2, ScreenDpi() * 2}) {
+    for (int nNewDpi : {ScreenDpi() * 4 / 3, ScreenDpi() * 2}) {
         DpiProbe dlg(nNewDpi);
         dlg.DoModal();
     }

@@ -5,42 +5,9 @@
 
 #include <windows.h>
 
-#include <cstring>
-#include <string>
+#include "TestSupport.h"
 
 namespace {
-
-const char kAppDefaults[] = "Software\\Wine\\AppDefaults\\manifest_probe.exe";
-
-void SetReportedVersion(const char* pszName) {
-    HKEY hKey = nullptr;
-    ASSERT_EQ(
-        ::RegCreateKeyExA(HKEY_CURRENT_USER, kAppDefaults, 0, nullptr, 0, KEY_WRITE, nullptr, &hKey, nullptr),
-        ERROR_SUCCESS);
-    ::RegSetValueExA(hKey, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(pszName),
-                     static_cast<DWORD>(std::strlen(pszName) + 1));
-    ::RegCloseKey(hKey);
-}
-
-DWORD RunProbe() {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string command(path);
-    command = command.substr(0, command.find_last_of("\\/") + 1) + "manifest_probe.exe";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(command.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &process)) {
-        return 0xFFFFFFFF;
-    }
-    ::WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0xFFFFFFFF;
-    ::GetExitCodeProcess(process.hProcess, &code);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    return code;
-}
 
 TEST(QuilletManifest, TheSystemReportsItsTrueVersion) {
     // A program without the Windows 8.1 and 10 entries is told 6.2 on Windows 10 (measured here with Wine's
@@ -49,11 +16,11 @@ TEST(QuilletManifest, TheSystemReportsItsTrueVersion) {
         const char* pszName;
         DWORD dwExpected;
     } cases[] = {{"win10", 1000}, {"win81", 603}, {"win8", 602}, {"win7", 601}, {"winxp", 501}};
+    testsupport::ReportedVersion version("manifest_probe.exe");
     for (const auto& c : cases) {
-        SetReportedVersion(c.pszName);
-        EXPECT_EQ(RunProbe(), c.dwExpected) << c.pszName;
+        ASSERT_TRUE(version.Set(c.pszName));
+        EXPECT_EQ(testsupport::RunBeside("manifest_probe.exe"), c.dwExpected) << c.pszName;
     }
-    ::RegDeleteKeyA(HKEY_CURRENT_USER, kAppDefaults);
 }
 
 } // namespace

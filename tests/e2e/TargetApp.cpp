@@ -62,22 +62,15 @@ void PaintSolid(HWND hWnd, HDC hdc) {
 
 // The solid picture, opaque, given to the system as the layered window's whole image.
 bool ShowLayered(HWND hWnd, int w, int h) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
+    const testsupport::TopDownDib dib(w, h);
     HDC hScreen = ::GetDC(nullptr);
     HDC hMem = ::CreateCompatibleDC(hScreen);
-    HBITMAP hDib = ::CreateDIBSection(hScreen, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
     bool shown = false;
-    if (hDib != nullptr) {
-        HGDIOBJ hOld = ::SelectObject(hMem, hDib);
+    if (dib.Handle() != nullptr) {
+        HGDIOBJ hOld = ::SelectObject(hMem, dib.Handle());
         PaintSolid(hWnd, hMem);
         ::GdiFlush();
-        auto* pixels = static_cast<DWORD*>(pBits);
+        uint32_t* pixels = dib.Bits();
         for (size_t i = 0; i < static_cast<size_t>(w) * static_cast<size_t>(h); ++i) {
             pixels[i] |= 0xFF000000u; // GDI leaves the alpha byte 0: fully transparent
         }
@@ -90,7 +83,6 @@ bool ShowLayered(HWND hWnd, int w, int h) {
         shown =
             ::UpdateLayeredWindow(hWnd, hScreen, &ptDst, &size, hMem, &ptSrc, 0, &blend, ULW_ALPHA) != FALSE;
         ::SelectObject(hMem, hOld);
-        ::DeleteObject(hDib);
     }
     ::DeleteDC(hMem);
     ::ReleaseDC(nullptr, hScreen);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "FlatMenuRow.h"
 #include "framework/CBitmap.h"
 #include "framework/CClientDC.h"
 #include "framework/CFont.h"
@@ -14,15 +15,27 @@ namespace e2e {
 
 namespace {
 
-// The system colours of the Wine desktop the tests run in (its light theme), and the blends the flat style
-// makes of them, worked by hand: lighten c + f x (255 - c), darken c - f x c, per channel, truncated. The
-// version reported here is not XP's, so the unthemed blends apply.
-const COLORREF kWindow = RGB(255, 255, 255);
-const COLORREF kFace = RGB(245, 245, 245);
-const COLORREF kShadow = RGB(166, 166, 166);
-const COLORREF kLight = RGB(255, 255, 255);
-const COLORREF kButtonText = RGB(0, 0, 0);
-const COLORREF kMenuText = RGB(0, 0, 0);
+// The system colours of the Wine desktop the tests run in (its light theme), as its settings give them: the
+// rows below are worked out for these, and the check first makes sure the desktop has them.
+constexpr struct {
+    int index;
+    COLORREF color;
+} kDesktopColors[] = {{COLOR_WINDOW, RGB(255, 255, 255)},    {COLOR_BTNFACE, RGB(245, 245, 245)},
+                      {COLOR_BTNSHADOW, RGB(166, 166, 166)}, {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+                      {COLOR_BTNTEXT, RGB(0, 0, 0)},         {COLOR_MENUTEXT, RGB(0, 0, 0)}};
+constexpr COLORREF DesktopColor(int index) {
+    for (const auto& c : kDesktopColors) {
+        if (c.index == index) {
+            return c.color;
+        }
+    }
+    return CLR_INVALID;
+}
+const COLORREF kShadow = DesktopColor(COLOR_BTNSHADOW);
+const COLORREF kLight = DesktopColor(COLOR_BTNHIGHLIGHT);
+const COLORREF kMenuText = DesktopColor(COLOR_MENUTEXT);
+// The blends the flat style makes of them, worked by hand: lighten c + f x (255 - c), darken c - f x c, per
+// channel, truncated. The version reported here is not XP's, so the unthemed blends apply.
 const COLORREF kBack = RGB(249, 249, 249); // window darkened by 0.02
 const COLORREF kBar = RGB(247, 247, 247);  // face lightened by 0.25
 
@@ -122,19 +135,16 @@ Image ExpectedPopup::Row(int i, int width) const {
         CDC dc;
         dc.CreateCompatibleDC(screen);
         CScopedSelect selectBitmap(dc, bitmap);
-        dc.FillSolidRect(0, 0, width, h, kBack);
         if (IsSeparator(i)) {
-            // An etched line right of the bar, in its middle row: shadow over highlight.
-            dc.FillSolidRect(30, h / 2, width - 30, 1, kShadow);
-            dc.FillSolidRect(30, h / 2 + 1, width - 30, 1, kLight);
-            dc.FillSolidRect(0, 0, 23, h, kBar);
+            flatrow::PaintSeparator(dc, {0, 0, width, h}, kBack, kBar, kShadow, kLight);
         } else {
-            dc.FillSolidRect(0, 0, 23, h, kBar);
+            flatrow::PaintIdle(dc, {0, 0, width, h}, kBack, kBar);
             const std::vector<COLORREF> cell = FadedToolbarCell(i / 2);
             const int y0 = (h - 15 + 1) / 2;
             for (size_t p = 0; p < cell.size(); ++p) {
                 if (cell[p] != kTransparent) {
-                    dc.SetPixel(4 + static_cast<int>(p % 16), y0 + static_cast<int>(p / 16), cell[p]);
+                    dc.SetPixel(flatrow::kPictureLeft + static_cast<int>(p % 16),
+                                y0 + static_cast<int>(p / 16), cell[p]);
                 }
             }
             DrawLabel(dc, i, width, h);
@@ -156,7 +166,7 @@ void ExpectedPopup::DrawLabel(CDC& dc, int i, int width, int h) const {
     CScopedSelect selectFont(dc, font);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(kMenuText);
-    RECT rc{31, -1, width, h - 1};
+    RECT rc{flatrow::kLabelLeft, -1, width, h - 1};
     ::DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &rc, DT_SINGLELINE | DT_VCENTER);
 }
 
@@ -182,12 +192,7 @@ RECT ClientOnScreen(HWND hWnd) {
 }
 
 void ExpectPopupRows(const Image& screen, const RECT& rc, UINT nCodePage) {
-    const struct {
-        int index;
-        COLORREF color;
-    } colors[] = {{COLOR_WINDOW, kWindow},      {COLOR_BTNFACE, kFace},       {COLOR_BTNSHADOW, kShadow},
-                  {COLOR_BTNHIGHLIGHT, kLight}, {COLOR_BTNTEXT, kButtonText}, {COLOR_MENUTEXT, kMenuText}};
-    for (const auto& c : colors) {
+    for (const auto& c : kDesktopColors) {
         ASSERT_EQ(::GetSysColor(c.index), c.color)
             << "the expected rows are worked out for this colour " << c.index;
     }

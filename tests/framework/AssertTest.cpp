@@ -53,6 +53,11 @@ TEST_F(Asserts, FireOnNullOrDeadWindowsAndMissingMenus) {
     CMenu popup;
     ASSERT_TRUE(popup.CreatePopupMenu());
     CMenu noMenu;
+    // A live window for the menu case, so that only the missing menu can stop the call.
+    const HWND hLive =
+        ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(::IsWindow(hLive));
+    CWnd live(hLive);
     const struct {
         const char* name;
         std::function<void()> call;
@@ -61,7 +66,7 @@ TEST_F(Asserts, FireOnNullOrDeadWindowsAndMissingMenus) {
         {"paint a dead window", [&] { CPaintDC dc(&dead); }},
         {"track a popup for no window", [&] { popup.TrackPopupMenu(0, 0, 0, nullptr); }},
         {"track a popup for a dead window", [&] { popup.TrackPopupMenu(0, 0, 0, &dead); }},
-        {"track a menu object without a menu", [&] { noMenu.TrackPopupMenu(0, 0, 0, &dead); }},
+        {"track a menu object without a menu", [&] { noMenu.TrackPopupMenu(0, 0, 0, &live); }},
         {"subclass an item of no parent",
          [] {
              CButton button;
@@ -82,6 +87,7 @@ TEST_F(Asserts, FireOnNullOrDeadWindowsAndMissingMenus) {
     for (const auto& c : cases) {
         EXPECT_NE(FiredBy(c.call), "") << c.name;
     }
+    ::DestroyWindow(hLive);
 }
 
 TEST_F(Asserts, ReportTheFailedExpressionAndStayQuietWhenItHolds) {

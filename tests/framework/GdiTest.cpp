@@ -68,13 +68,16 @@ TEST(BitmapDC, HoldsItsBitmapAndPutsBackWhatTheDCHadBefore) {
         ASSERT_TRUE(::GetObjectA(hBitmap, sizeof bm, &bm));
         EXPECT_EQ(bm.bmWidth, 8);
         EXPECT_EQ(bm.bmHeight, 4);
-        // A new memory DC holds the stock one-pixel bitmap: that is what goes back.
+        // A new memory DC holds the stock one-pixel bitmap, as another new one shows: that is what goes back.
+        CDC fresh;
+        ASSERT_TRUE(fresh.CreateCompatibleDC(screen));
         const HGDIOBJ hPrevious = canvas.GetPreviousBitmap();
-        ASSERT_NE(hPrevious, nullptr);
+        EXPECT_EQ(hPrevious, ::GetCurrentObject(fresh, OBJ_BITMAP));
+        // Delete takes the canvas's own bitmap with it, selected out first, and leaves the one put back.
         canvas.Delete();
         EXPECT_EQ(canvas.GetSafeHdc(), nullptr);
         EXPECT_EQ(canvas.GetBitmap(), nullptr);
-        EXPECT_EQ(::GetObjectType(hPrevious), static_cast<DWORD>(OBJ_BITMAP));
+        EXPECT_EQ(::GetObjectType(hBitmap), 0u);
         ASSERT_TRUE(canvas.Create(screen, 2, 2));
         hMem = canvas;
         hBitmap = canvas.GetBitmap();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "FlatMenuRow.h"
 #include "TestCanvas.h"
 #include "TestSupport.h"
 #include "framework/CBrush.h"
@@ -142,11 +143,7 @@ public:
         const int B = kT + m_item.height;
         const COLORREF bar = m_version.themed ? kFace : kBarUnthemed;
         if (m_item.separator) {
-            Fill(kL, kT, kR, B, kXpBack);
-            const int row = kT + m_item.height / 2;
-            Fill(kL + 30, row, kR, row + 1, kShadow);
-            Fill(kL + 30, row + 1, kR, row + 2, kLight);
-            Fill(kL, kT, kL + 23, B, bar);
+            flatrow::PaintSeparator(*m_pDC, {kL, kT, kR, B}, kXpBack, bar, kShadow, kLight);
             return;
         }
         const bool grayed = (m_item.itemState & ODS_GRAYED) != 0;
@@ -156,10 +153,9 @@ public:
             Fill(kL, kT, kR, B, m_version.themed ? kSelectionThemed : kSelectionUnthemed);
             Frame(kL, kT, kR, B, kHighlight, kHighlight);
         } else {
-            Fill(kL, kT, kR, B, kXpBack);
-            Fill(kL, kT, kL + 23, B, bar);
+            flatrow::PaintIdle(*m_pDC, {kL, kT, kR, B}, kXpBack, bar);
         }
-        const int x0 = kL + 4;
+        const int x0 = kL + flatrow::kPictureLeft;
         const int y0 = kT + 4;
         const bool group = m_item.picture == kGroupPicture;
         const auto checkedBox = [&](COLORREF fill) {
@@ -198,7 +194,7 @@ public:
             font->CreateFontIndirect(&metrics.lfMenuFont);
         }
         const COLORREF grayText = m_version.themed ? kGrayText : kGrayTextUnthemed;
-        Text(kL + 31, grayed ? grayText : kMenuText, font.get());
+        Text(kL + flatrow::kLabelLeft, grayed ? grayText : kMenuText, font.get());
     }
 
     void PaintClassic(TestCanvas& canvas) {

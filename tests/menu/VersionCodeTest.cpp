@@ -2,47 +2,13 @@
 
 #include <windows.h>
 
-#include <cstring>
-#include <string>
-
+#include "TestSupport.h"
 #include "menu/OsVersionClassifier.h"
 
 namespace {
 
+// The probe computes its version code at start-up; Wine reports it the version set for it.
 const char kProbe[] = "menu_version_probe.exe";
-const char kAppDefaults[] = "Software\\Wine\\AppDefaults\\menu_version_probe.exe";
-
-// Wine reports the Windows version named for a program in its per-program settings at the next start.
-void SetReportedVersion(const char* name) {
-    HKEY hKey = nullptr;
-    ASSERT_EQ(
-        ::RegCreateKeyExA(HKEY_CURRENT_USER, kAppDefaults, 0, nullptr, 0, KEY_WRITE, nullptr, &hKey, nullptr),
-        ERROR_SUCCESS);
-    ::RegSetValueExA(hKey, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
-                     static_cast<DWORD>(strlen(name) + 1));
-    ::RegCloseKey(hKey);
-}
-
-// The version code the probe program computed at its start-up.
-DWORD RunProbe() {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string command(path);
-    command = command.substr(0, command.find_last_of("\\/") + 1) + kProbe;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(command.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &process)) {
-        return 0xFFFFFFFF;
-    }
-    ::WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0xFFFFFFFF;
-    ::GetExitCodeProcess(process.hProcess, &code);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    return code;
-}
 
 TEST(VersionCode, RealSystemsEndToEnd) {
     const struct {
@@ -54,11 +20,11 @@ TEST(VersionCode, RealSystemsEndToEnd) {
         {"win7", OsVersionClassifier::OsNtOther}, {"win98", OsVersionClassifier::OsWin98},
         {"win95", OsVersionClassifier::OsWin95},
     };
+    testsupport::ReportedVersion version(kProbe);
     for (const auto& c : cases) {
-        SetReportedVersion(c.name);
-        EXPECT_EQ(RunProbe(), static_cast<DWORD>(c.expected)) << c.name;
+        ASSERT_TRUE(version.Set(c.name));
+        EXPECT_EQ(testsupport::RunBeside(kProbe), static_cast<DWORD>(c.expected)) << c.name;
     }
-    ::RegDeleteKeyA(HKEY_CURRENT_USER, kAppDefaults);
 }
 
 } // namespace

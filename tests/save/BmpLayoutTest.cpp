@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/CBmpLayout.h"
+#include "save/CBmpLayout.h"
 
 namespace {
 

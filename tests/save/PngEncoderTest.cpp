@@ -8,7 +8,7 @@
 
 #include "SaveTestSupport.h"
 #include "TestSupport.h"
-#include "app/CPngEncoder.h"
+#include "save/CPngEncoder.h"
 
 using namespace savetest;
 

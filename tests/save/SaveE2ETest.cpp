@@ -163,8 +163,10 @@ protected:
         MoveCursor(300, 700);
     }
     static void TypeAndConfirm(HWND hDlg, const std::string& path) { ConfirmSaveDialog(hDlg, path); }
-    // Save through the real dialog; the hint that ends it.
+    // Save through the real dialog; the hint that ends it. The hint line is cleared first, so that the
+    // outcome of an earlier save is never taken for this one's.
     std::string SaveAs(const std::string& path, int id = IDC_SAVE, int fileType = 0) {
+        ::SendMessageA(::GetDlgItem(m_hDlg, IDC_HINT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
         Command(id);
         HWND hSave = WaitForSaveDialog();
         EXPECT_NE(hSave, nullptr);
@@ -403,8 +405,6 @@ TEST_F(SaveE2E, SavesAsTheTypedExtensionSays) {
     const Image screen = Unobscured(s_hTargets[1]);
     EXPECT_EQ(SaveAs(m_folder.File("typed.png")), kHintSaved);
     ExpectPngOf(ReadAll(m_folder.File("typed.png")), screen);
-    // The hint reads as after the first save already: the second one has ended when its file has taken the
-    // temporary file's place.
     EXPECT_EQ(SaveAs(m_folder.File("typed.bmp"), IDC_SAVE, 1), kHintSaved);
     const std::set<std::string> saved{"typed.bmp", "typed.png"};
     EXPECT_TRUE(WaitFor([&] { return m_folder.Names() == saved; }, 10000));

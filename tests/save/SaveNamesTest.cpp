@@ -5,8 +5,9 @@
 #include <regex>
 #include <string>
 
-#include "app/CImageFileType.h"
-#include "app/CTempFileName.h"
+#include "save/CImageFileType.h"
+#include "save/CLongPath.h"
+#include "save/CTempFileName.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(TempFileName, DeepestFolderOfASaveDialogName) {
         const std::string temp = CTempFileName::InFolder(folder, 7);
         EXPECT_EQ(temp, folder + "~Quillet-00000007.tmp");
         EXPECT_GT(temp.size(), 259u);
-        EXPECT_EQ(CTempFileName::LongPathForm(temp), "\\\\?\\" + temp);
+        EXPECT_EQ(CLongPath::Of(temp), "\\\\?\\" + temp);
     }
 }
 
@@ -63,7 +64,7 @@ struct LongCase {
 class LongPathForms : public testing::TestWithParam<LongCase> {};
 
 TEST_P(LongPathForms, PrefixedOnce) {
-    EXPECT_EQ(CTempFileName::LongPathForm(GetParam().pszPath), GetParam().pszExpected);
+    EXPECT_EQ(CLongPath::Of(GetParam().pszPath), GetParam().pszExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

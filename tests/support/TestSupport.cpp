@@ -2,9 +2,67 @@
 
 #include <tlhelp32.h>
 
+#include <cstring>
 #include <iterator>
 
 namespace testsupport {
+
+TopDownDib::TopDownDib(int w, int h) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    m_hBitmap = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    m_pBits = m_hBitmap != nullptr ? static_cast<uint32_t*>(pBits) : nullptr;
+}
+
+ReportedVersion::ReportedVersion(const char* pszExe)
+    : m_strKey(std::string("Software\\Wine\\AppDefaults\\") + pszExe) {}
+
+ReportedVersion::~ReportedVersion() {
+    ::RegDeleteKeyA(HKEY_CURRENT_USER, m_strKey.c_str());
+}
+
+bool ReportedVersion::Set(const char* pszVersion) {
+    HKEY hKey = nullptr;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, m_strKey.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &hKey,
+                          nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    const bool set = ::RegSetValueExA(hKey, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(pszVersion),
+                                      static_cast<DWORD>(std::strlen(pszVersion) + 1)) == ERROR_SUCCESS;
+    ::RegCloseKey(hKey);
+    return set;
+}
+
+DWORD RunBeside(const char* pszExe) {
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string command(path);
+    command = command.substr(0, command.find_last_of("\\/") + 1) + pszExe;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessA(command.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process)) {
+        return 0xFFFFFFFF;
+    }
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0xFFFFFFFF;
+    ::GetExitCodeProcess(process.hProcess, &code);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return code;
+}
+
+TopDownDib::~TopDownDib() {
+    if (m_hBitmap != nullptr) {
+        ::DeleteObject(m_hBitmap);
+    }
+}
 
 int CountGdiObjects() {
     int n = 0;

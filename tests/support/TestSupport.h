@@ -5,11 +5,29 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
 
 namespace testsupport {
+
+// A 32-bit top-down DIB section of w x h pixels and its bits, 0xAARRGGBB with the rows top first; the section
+// is deleted with the object (deselect it first). Handle() is null when it cannot be made.
+class TopDownDib {
+public:
+    TopDownDib(int w, int h);
+    ~TopDownDib();
+    TopDownDib(const TopDownDib&) = delete;
+    TopDownDib& operator=(const TopDownDib&) = delete;
+
+    HBITMAP Handle() const { return m_hBitmap; }
+    uint32_t* Bits() const { return m_pBits; }
+
+private:
+    HBITMAP m_hBitmap = nullptr;
+    uint32_t* m_pBits = nullptr;
+};
 
 // Live GDI objects of this process. Wine hands out small handle values and has no working
 // GetGuiResources, so every handle value is asked; the scan suits Wine only.
@@ -38,5 +56,25 @@ std::wstring Wide(const std::string& utf8);
 std::string Utf8(const std::wstring& wide);
 // A window's text, read with GetWindowTextW (another process's too), in UTF-8.
 std::string WindowTextUtf8(HWND hWnd);
+
+// The Windows version Wine reports to the program pszExe (a file name) from its next start on: a setting of
+// that program's own, removed with the object.
+class ReportedVersion {
+public:
+    explicit ReportedVersion(const char* pszExe);
+    ~ReportedVersion();
+    ReportedVersion(const ReportedVersion&) = delete;
+    ReportedVersion& operator=(const ReportedVersion&) = delete;
+
+    // pszVersion as Wine names it ("win10", "win7", "winxp", ...); false when the setting cannot be written.
+    bool Set(const char* pszVersion);
+
+private:
+    std::string m_strKey;
+};
+
+// Starts the program pszExe that stands beside this test program and waits for its end: its exit code,
+// 0xFFFFFFFF when it cannot be started.
+DWORD RunBeside(const char* pszExe);
 
 } // namespace testsupport

@@ -1,0 +1,202 @@
+#include "save/CPngEncoder.h"
+
+#include <objbase.h>
+#include <wincodec.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "save/CAtomicFile.h"
+#include "framework/CDefaultPaletteDC.h"
+#include "framework/COle32.h"
+
+namespace {
+
+// Rows are read from the bitmap a band at a time, so that a large window costs no second copy of its pixels.
+constexpr uint64_t kBandBytes = 256 * 1024;
+
+struct ComReleaser {
+    void operator()(IUnknown* p) const { p->Release(); }
+};
+template <class T> using ComRef = std::unique_ptr<T, ComReleaser>;
+
+// COM on the calling thread while the object lives. A thread already in COM keeps its own apartment, which
+// serves the imaging component as well. Without the COM library there is none.
+class ComApartment {
+public:
+    ComApartment()
+        : m_hr(COle32::Get().Ready() ? COle32::Get().pfnCoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)
+                                     : CO_E_NOTINITIALIZED) {}
+    ~ComApartment() {
+        if (SUCCEEDED(m_hr)) {
+            COle32::Get().pfnCoUninitialize();
+        }
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+    bool Ready() const { return SUCCEEDED(m_hr) || m_hr == RPC_E_CHANGED_MODE; }
+
+private:
+    HRESULT m_hr;
+};
+
+// A global memory block's bytes while the object lives.
+class LockedBytes {
+public:
+    explicit LockedBytes(HGLOBAL hMem) : m_hMem(hMem), m_pBytes(static_cast<BYTE*>(::GlobalLock(hMem))) {}
+    ~LockedBytes() {
+        if (m_pBytes != nullptr) {
+            ::GlobalUnlock(m_hMem);
+        }
+    }
+    LockedBytes(const LockedBytes&) = delete;
+    LockedBytes& operator=(const LockedBytes&) = delete;
+
+    BYTE* Get() const { return m_pBytes; }
+
+private:
+    HGLOBAL m_hMem;
+    BYTE* m_pBytes;
+};
+
+// Hands the bitmap's rows to the frame top row first, as 24-bit BGR. GetDIBits counts rows from the bottom,
+// so each band is read bottom row first and handed over in reverse.
+HRESULT WriteRows(HBITMAP hBitmap, int nWidth, int nHeight, IWICBitmapFrameEncode* pFrame) {
+    const uint64_t nStride = (uint64_t{24} * static_cast<uint64_t>(nWidth) + 31) / 32 * 4;
+    const uint64_t nBandRows = std::min<uint64_t>(std::max<uint64_t>(kBandBytes / nStride, 1), nHeight);
+    if (nStride * nBandRows > UINT32_MAX) {
+        return E_OUTOFMEMORY;
+    }
+    std::unique_ptr<BYTE[]> band(new (std::nothrow) BYTE[nStride * nBandRows]);
+    if (!band) {
+        return E_OUTOFMEMORY;
+    }
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = nWidth;
+    bi.bmiHeader.biHeight = nHeight;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    bi.bmiHeader.biCompression = BI_RGB;
+    CDefaultPaletteDC dc;
+    if (dc.GetSafeHdc() == nullptr) {
+        return E_FAIL;
+    }
+    const UINT nRowBytes = static_cast<UINT>(nStride);
+    for (uint64_t nTop = 0; nTop < static_cast<uint64_t>(nHeight); nTop += nBandRows) {
+        const UINT nRows = static_cast<UINT>(std::min<uint64_t>(nBandRows, nHeight - nTop));
+        const UINT nFirstScan = static_cast<UINT>(nHeight - nTop - nRows);
+        if (::GetDIBits(dc, hBitmap, nFirstScan, nRows, band.get(), &bi, DIB_RGB_COLORS) !=
+            static_cast<int>(nRows)) {
+            return E_FAIL;
+        }
+        for (UINT nRow = nRows; nRow-- > 0;) {
+            const HRESULT hr = pFrame->WritePixels(1, nRowBytes, nRowBytes, band.get() + nRow * nStride);
+            if (FAILED(hr)) {
+                return hr;
+            }
+        }
+    }
+    return S_OK;
+}
+
+// Encodes the bitmap into pStream through the imaging component.
+HRESULT EncodeInto(HBITMAP hBitmap, IStream* pStream) {
+    BITMAP bm{};
+    if (::GetObjectA(hBitmap, sizeof bm, &bm) != sizeof bm || bm.bmWidth <= 0 || bm.bmHeight <= 0) {
+        return E_INVALIDARG;
+    }
+    IWICImagingFactory* pFactory = nullptr;
+    HRESULT hr =
+        COle32::Get().pfnCoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                          IID_IWICImagingFactory, reinterpret_cast<void**>(&pFactory));
+    if (FAILED(hr)) {
+        return hr;
+    }
+    const ComRef<IWICImagingFactory> factory(pFactory);
+    IWICBitmapEncoder* pEncoder = nullptr;
+    if (FAILED(hr = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &pEncoder))) {
+        return hr;
+    }
+    const ComRef<IWICBitmapEncoder> encoder(pEncoder);
+    if (FAILED(hr = encoder->Initialize(pStream, WICBitmapEncoderNoCache))) {
+        return hr;
+    }
+    IWICBitmapFrameEncode* pFrame = nullptr;
+    IPropertyBag2* pOptions = nullptr;
+    if (FAILED(hr = encoder->CreateNewFrame(&pFrame, &pOptions))) {
+        return hr;
+    }
+    const ComRef<IWICBitmapFrameEncode> frame(pFrame);
+    const ComRef<IPropertyBag2> options(pOptions);
+    if (FAILED(hr = frame->Initialize(options.get())) ||
+        FAILED(hr = frame->SetSize(static_cast<UINT>(bm.bmWidth), static_cast<UINT>(bm.bmHeight)))) {
+        return hr;
+    }
+    // The encoder may answer with another format it prefers: then the rows would not fit it.
+    WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+    if (FAILED(hr = frame->SetPixelFormat(&format))) {
+        return hr;
+    }
+    if (!IsEqualGUID(format, GUID_WICPixelFormat24bppBGR)) {
+        return WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
+    }
+    if (FAILED(hr = WriteRows(hBitmap, bm.bmWidth, bm.bmHeight, frame.get())) ||
+        FAILED(hr = frame->Commit())) {
+        return hr;
+    }
+    return encoder->Commit();
+}
+
+// Encodes the bitmap into a stream on global memory; calls use(the bytes, their number) while COM is on
+// and the stream alive, and gives its result. FALSE when encoding fails.
+template <class Use> BOOL WithPngBytes(HBITMAP hBitmap, Use use) {
+    ComApartment com;
+    if (!com.Ready()) {
+        return FALSE;
+    }
+    IStream* pStream = nullptr;
+    if (FAILED(COle32::Get().pfnCreateStreamOnHGlobal(nullptr, TRUE, &pStream))) {
+        return FALSE;
+    }
+    const ComRef<IStream> stream(pStream);
+    STATSTG stat{};
+    HGLOBAL hMem = nullptr;
+    if (FAILED(EncodeInto(hBitmap, stream.get())) || FAILED(stream->Stat(&stat, STATFLAG_NONAME)) ||
+        stat.cbSize.QuadPart == 0 || stat.cbSize.QuadPart > UINT32_MAX ||
+        FAILED(COle32::Get().pfnGetHGlobalFromStream(stream.get(), &hMem))) {
+        return FALSE;
+    }
+    const LockedBytes bytes(hMem);
+    return bytes.Get() != nullptr && use(bytes.Get(), static_cast<DWORD>(stat.cbSize.QuadPart));
+}
+
+} // namespace
+
+HGLOBAL CPngEncoder::Encode(HBITMAP hBitmap) {
+    HGLOBAL hPng = nullptr;
+    WithPngBytes(hBitmap, [&hPng](const BYTE* pBytes, DWORD nBytes) {
+        // The stream's own block may be larger than the PNG: the clipboard gets a block of its exact size.
+        hPng = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
+        const LockedBytes copy(hPng);
+        if (copy.Get() == nullptr) {
+            ::GlobalFree(hPng);
+            hPng = nullptr;
+            return FALSE;
+        }
+        std::memcpy(copy.Get(), pBytes, nBytes);
+        return TRUE;
+    });
+    return hPng;
+}
+
+BOOL CPngEncoder::Write(HBITMAP hBitmap, const std::string& strPath) {
+    return WithPngBytes(hBitmap, [&strPath](const BYTE* pBytes, DWORD nBytes) {
+        CAtomicFile file;
+        return file.Create(strPath) && file.Write(pBytes, nBytes) && file.Commit();
+    });
+}

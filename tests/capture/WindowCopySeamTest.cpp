@@ -1,0 +1,144 @@
+// CWindowImageDC with the system's scale and compositor played by SeamedSystem.cpp, on a window of this
+// process drawn as a grid of coloured blocks. Under Wine every window draws at the screen's scale, so a
+// report of a smaller scale makes the copy take the grid's top-left part, as it would take the whole of a
+// scaled window's smaller picture on Windows, and stretch it to the window's size on the screen.
+#include <gtest/gtest.h>
+
+#include "SeamedSystem.h"
+#include "capture/CSettledCopy.h"
+#include "capture/CWindowImageDC.h"
+#include "tests/e2e/E2e.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int kBlock = 60;
+constexpr int kBlocks = 4;
+constexpr int kSide = kBlock * kBlocks;
+
+// The colour of block (column, row), 0xRRGGBB: each block its own, exact at every depth this runs at.
+DWORD BlockColour(int column, int row) {
+    static const DWORD kColours[kBlocks * kBlocks] = {
+        0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
+        0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0xFFFFFF, 0x000000,
+    };
+    return kColours[row * kBlocks + column];
+}
+
+LRESULT CALLBACK GridProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg != WM_PAINT) {
+        return ::DefWindowProcA(hWnd, uMsg, wParam, lParam);
+    }
+    PAINTSTRUCT ps;
+    HDC hdc = ::BeginPaint(hWnd, &ps);
+    for (int row = 0; row < kBlocks; ++row) {
+        for (int column = 0; column < kBlocks; ++column) {
+            const DWORD c = BlockColour(column, row);
+            HBRUSH hBrush = ::CreateSolidBrush(RGB(c >> 16, (c >> 8) & 0xFF, c & 0xFF));
+            const RECT rc{column * kBlock, row * kBlock, (column + 1) * kBlock, (row + 1) * kBlock};
+            ::FillRect(hdc, &rc, hBrush);
+            ::DeleteObject(hBrush);
+        }
+    }
+    ::EndPaint(hWnd, &ps);
+    return 0;
+}
+
+class WindowCopySeam : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = GridProc;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
+        wc.lpszClassName = "WindowCopySeamTest";
+        ::RegisterClassA(&wc);
+        m_hWnd =
+            ::CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, wc.lpszClassName, "", WS_POPUP, m_rc.left,
+                              m_rc.top, kSide, kSide, nullptr, nullptr, wc.hInstance, nullptr);
+        ASSERT_NE(m_hWnd, nullptr);
+        ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+        ::UpdateWindow(m_hWnd);
+        ASSERT_TRUE(WaitFor([&] {
+            return GrabScreen(m_rc).At(kSide - 1, kSide - 1) == BlockColour(kBlocks - 1, kBlocks - 1) &&
+                   GrabScreen(m_rc).At(0, 0) == BlockColour(0, 0);
+        }));
+    }
+    void TearDown() override {
+        seamed::g_dpi = {CDpiScale::Awareness::Unknown, 0, 96, 0};
+        seamed::g_bCloaked = false;
+        ::DestroyWindow(m_hWnd);
+    }
+    Image Copy() {
+        CBitmap bitmap;
+        EXPECT_TRUE(CWindowImageDC(m_hWnd).CopyImage(bitmap));
+        return ReadBitmap(bitmap);
+    }
+
+    const RECT m_rc{600, 100, 600 + kSide, 100 + kSide};
+    HWND m_hWnd = nullptr;
+};
+
+struct Point {
+    int x;
+    int y;
+    DWORD colour;
+};
+
+TEST_F(WindowCopySeam, AnUnscaledWindowIsCopiedAsItIs) {
+    seamed::g_dpi = {CDpiScale::Awareness::PerMonitor, 144, 96, 144};
+    const Image image = Copy();
+    EXPECT_TRUE(image.pixels == GrabScreen(m_rc).pixels);
+}
+
+TEST_F(WindowCopySeam, AnUnawareWindowAt200PercentIsCopiedAtItsScaleAndStretched) {
+    seamed::g_dpi = {CDpiScale::Awareness::Unaware, 96, 96, 192};
+    const Image image = Copy();
+    ASSERT_EQ(image.width, kSide);
+    ASSERT_EQ(image.height, kSide);
+    // Its picture is the grid's top-left 120 x 120: four blocks, each 120 wide in the copy.
+    const Point points[] = {
+        {60, 60, BlockColour(0, 0)},   {180, 60, BlockColour(1, 0)}, {60, 180, BlockColour(0, 1)},
+        {180, 180, BlockColour(1, 1)}, {2, 2, BlockColour(0, 0)},    {237, 237, BlockColour(1, 1)},
+    };
+    for (const Point& p : points) {
+        EXPECT_EQ(image.At(p.x, p.y), p.colour) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(WindowCopySeam, AnUnawareWindowAt125PercentIsCopiedAtItsScaleAndStretched) {
+    seamed::g_dpi = {CDpiScale::Awareness::Unaware, 96, 96, 120};
+    const Image image = Copy();
+    ASSERT_EQ(image.width, kSide);
+    ASSERT_EQ(image.height, kSide);
+    // Its picture is the grid's top-left 192 x 192; block edges at 60, 120 and 180 fall at 75, 150 and 225.
+    const Point points[] = {
+        {37, 37, BlockColour(0, 0)},   {112, 37, BlockColour(1, 0)}, {187, 112, BlockColour(2, 1)},
+        {232, 187, BlockColour(3, 2)}, {37, 232, BlockColour(0, 3)},
+    };
+    for (const Point& p : points) {
+        EXPECT_EQ(image.At(p.x, p.y), p.colour) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(WindowCopySeam, ASystemAwareWindowOnAMonitorOfAnotherScaleIsCopiedAtItsScale) {
+    // Drawn at 96 on a monitor at 192, as the unaware window at 200 %.
+    seamed::g_dpi = {CDpiScale::Awareness::System, 96, 144, 192};
+    const Image image = Copy();
+    ASSERT_EQ(image.width, kSide);
+    EXPECT_EQ(image.At(60, 60), BlockColour(0, 0));
+    EXPECT_EQ(image.At(180, 180), BlockColour(1, 1));
+}
+
+TEST_F(WindowCopySeam, ACloakedWindowHasNoCopyAndNothingToSave) {
+    seamed::g_bCloaked = true;
+    CBitmap bitmap;
+    EXPECT_FALSE(CWindowImageDC(m_hWnd).CopyImage(bitmap));
+    EXPECT_EQ(bitmap.GetSafeHandle(), nullptr);
+    // The copies F3 and a save take.
+    EXPECT_FALSE(CSettledCopy::CopyWithoutFrame(m_hWnd, bitmap));
+    EXPECT_FALSE(CSettledCopy::CopySteady(m_hWnd, bitmap));
+    EXPECT_EQ(bitmap.GetSafeHandle(), nullptr);
+}
+
+} // namespace
