@@ -192,7 +192,7 @@ void CCaptureDlg::StopHunt() {
     m_bHunting = FALSE;
     KillTimer(ID_TIMER_PICK);
     if (m_hPickedWnd != nullptr) {
-        m_pickFrame.Hide();
+        ErasePickFrame(m_hPickedWnd);
     }
 }
 
@@ -218,7 +218,7 @@ void CCaptureDlg::OnTimer(UINT_PTR nIDEvent) {
         HWND hWnd = ::WindowFromPoint(pt);
         if (IsPickable(hWnd)) {
             if (m_hPickedWnd != nullptr) {
-                m_pickFrame.Hide();
+                ErasePickFrame(m_hPickedWnd);
             }
             m_hPickedWnd = hWnd;
             DrawPickFrame(m_hPickedWnd);
@@ -250,6 +250,10 @@ void CCaptureDlg::DrawPickFrame(HWND hWnd) {
         return;
     }
     m_pickFrame.ShowOver(CPictureRect::Of(hWnd));
+}
+
+void CCaptureDlg::ErasePickFrame(HWND) {
+    m_pickFrame.Hide();
 }
 
 LRESULT CCaptureDlg::OnHotKey(WPARAM wParam, LPARAM) {
@@ -320,7 +324,7 @@ void CCaptureDlg::OnSave() {
     // The frame is no part of the window: a save during a hunt leaves it out, as F3's copy does. It shows
     // again at the next tick that finds the pointer over the window.
     if (m_bHunting) {
-        m_pickFrame.Hide();
+        ErasePickFrame(m_hPickedWnd);
     }
     BOOL bSaved = FALSE;
     // The window may have gone while the save dialog was open: then there is no image to write.

@@ -75,9 +75,10 @@ protected:
 
     BOOL IsPickable(HWND hWnd);
     static BOOL IsOwnProcessWindow(HWND hWnd);
-    // The frame is a window of Quillet's own over hWnd (see CPickFrameWnd): nothing is drawn into hWnd, and
-    // erasing it hides that window (m_pickFrame.Hide); the window under it repaints what it covered.
+    // The frame is a window of Quillet's own over hWnd (see CPickFrameWnd): nothing is drawn into hWnd.
     void DrawPickFrame(HWND hWnd);
+    // Hides the frame window; the window under it repaints what it covered.
+    void ErasePickFrame(HWND hWnd);
     // TRUE when the clipboard took the picked window's image.
     BOOL CopyPickedToClipboard();
 
