@@ -89,6 +89,9 @@ protected:
     // TRUE when the clipboard took the window's image.
     BOOL CopyWindowToClipboard(CWnd* pWnd);
     void AnimateTray(BOOL bToTray);
+    // The visible dialog of this thread that the main dialog owns (the save dialog while it is open), or
+    // null.
+    HWND OwnedDialog() const;
     // Writes hBitmap to strPath as a BMP file at the display's depth; TRUE when the whole file was written.
     BOOL SaveBitmapFile(HBITMAP hBitmap, std::string strPath);
     // Writes hBitmap to strPath as a 24-bit PNG file; TRUE when the whole file was written.
@@ -105,6 +108,7 @@ protected:
     CTrayNotifyIcon m_trayIcon;
     HWND m_hPickedWnd = nullptr;
     BOOL m_bHunting = FALSE;
+    BOOL m_bSaveDialogOpen = FALSE;
     CTopmostKeeper m_topmostKeeper;
     CPickFrameWnd m_pickFrame;
     CDpiLayout m_dpiLayout;
