@@ -599,14 +599,8 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     // Anything Quillet kept per round would show beyond that.
     EXPECT_LE(end.heapBlocks, warm.heapBlocks + 4 * abouts + 6 * saves + 16);
     EXPECT_LE(end.heapBytes, warm.heapBytes + 96 * abouts + 200 * saves + 4096);
-    // Committed memory grows faster than that, and only with saves: each opening of the save dialog takes two
-    // blocks of 192 KiB from Wine's process heap (wide copies of the file name's room, 98,302 bytes for the
-    // longest path) and gives them back, and with the blocks above left among them that heap holds ever more
-    // free pieces. Measured: 30 saves, 192 KiB more committed for 4 KiB more in use; about 6.4 KiB a save
-    // (128 KiB every 100 rounds of a long run), every other step of a round flat; the same saves with a room
-    // of 781 bytes, flat. Room for that, and for a heap that commits another block or two; one leaked
-    // capture of these windows is larger than the room of a save.
-    EXPECT_LE(end.privateBytes, warm.privateBytes + 256 * 1024 + 8 * 1024 * static_cast<SIZE_T>(saves));
+    // Room for a heap that commits another block or two; one leaked capture of these windows is larger.
+    EXPECT_LE(end.privateBytes, warm.privateBytes + 256 * 1024);
     // Wine's save dialog keeps one more registry key open after each file saved through it (measured with a
     // bare GetSaveFileNameA in a program of its own); every other kind of handle stays as the warm-up left
     // it.
