@@ -306,11 +306,21 @@ void CCaptureDlg::OnSave() {
         m_stcHint.SetWindowText(kHintNoImageToSave);
         return;
     }
+    // The tray's menu still answers while the save dialog is open. A second dialog nested in the first would
+    // keep the first from ending: the open one comes to the front instead.
+    if (m_bSaveDialogOpen) {
+        if (HWND hOpen = OwnedDialog()) {
+            ::SetForegroundWindow(::GetLastActivePopup(hOpen));
+        }
+        return;
+    }
     // No OFN_FILEMUSTEXIST: a save dialog with it refuses the name of a file that does not exist yet.
     CFileDialog dlg(FALSE, u8"bmp", u8"*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     CImageFileType::kSaveFilter);
     dlg.SetTitle(kSaveTitle);
+    m_bSaveDialogOpen = TRUE;
     const INT_PTR nChoice = dlg.DoModal();
+    m_bSaveDialogOpen = FALSE;
     if (nChoice != IDOK) {
         // Without the system's save dialog there is nowhere to save to: a failed save, said as such.
         if (nChoice == -1) {
@@ -341,4 +351,24 @@ void CCaptureDlg::OnSave() {
         ShowWindow(SW_SHOW);
         CTrayFlight::FromTray(m_hWnd);
     }
+}
+
+HWND CCaptureDlg::OwnedDialog() const {
+    struct Search {
+        HWND hOwner;
+        HWND hFound;
+    } search{m_hWnd, nullptr};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* pSearch = reinterpret_cast<Search*>(lParam);
+            if (::GetWindow(hWnd, GW_OWNER) == pSearch->hOwner && ::IsWindowVisible(hWnd) &&
+                CWnd::IsOfClass(hWnd, "#32770")) {
+                pSearch->hFound = hWnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
 }

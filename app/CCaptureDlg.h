@@ -81,6 +81,9 @@ protected:
     void ErasePickFrame(HWND hWnd);
     // TRUE when the clipboard took the picked window's image.
     BOOL CopyPickedToClipboard();
+    // The visible dialog of this thread that the main dialog owns (the save dialog while it is open), or
+    // null.
+    HWND OwnedDialog() const;
 
     CStatic m_stcHint;
     CSkinButton m_btnSave;
@@ -93,6 +96,7 @@ protected:
     CTrayNotifyIcon m_trayIcon;
     HWND m_hPickedWnd = nullptr;
     BOOL m_bHunting = FALSE;
+    BOOL m_bSaveDialogOpen = FALSE;
     CTopmostKeeper m_topmostKeeper;
     CPickFrameWnd m_pickFrame;
     CDpiLayout m_dpiLayout;

@@ -1,5 +1,8 @@
 #include "framework/CFileDialog.h"
 
+#include <cwchar>
+#include <string_view>
+
 #include "framework/COle32.h"
 #include "framework/CRuntimeDll.h"
 #include "framework/CSystemText.h"
@@ -43,13 +46,26 @@ std::string CFileDialog::FilterFromBars(const std::string& strFilter) {
     return filter;
 }
 
+namespace {
+
+// The bytes of a list of NUL-ended strings that ends with an empty one, both NULs counted.
+size_t ListBytes(const char* pList) {
+    size_t n = 0;
+    while (pList[n] != '\0' || pList[n + 1] != '\0') {
+        ++n;
+    }
+    return n + 2;
+}
+
+} // namespace
+
 INT_PTR CFileDialog::DoModal() {
     // The common dialogs are loaded with the first file dialog, not with the program.
-    using GetFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEA);
+    using GetFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEW);
     using ExtendedErrorFn = DWORD(WINAPI*)();
     static const HMODULE s_hDialogs = CRuntimeDll::Load("comdlg32.dll");
     const auto pfnGetFileName = CRuntimeDll::Function<GetFileNameFn>(
-        s_hDialogs, m_bOpenFileDialog ? "GetOpenFileNameA" : "GetSaveFileNameA");
+        s_hDialogs, m_bOpenFileDialog ? "GetOpenFileNameW" : "GetSaveFileNameW");
     const auto pfnExtendedError = CRuntimeDll::Function<ExtendedErrorFn>(s_hDialogs, "CommDlgExtendedError");
     // The dialog works through COM: without the COM library it cannot run, and Wine's ends the program
     // inside the call instead of failing it.
@@ -57,11 +73,45 @@ INT_PTR CFileDialog::DoModal() {
         return -1;
     }
     m_ofn.hwndOwner = GetSafeOwner(m_pParentWnd);
-    if (pfnGetFileName(&m_ofn)) {
-        return IDOK;
+    // Asked in UTF-16 with the settings in m_ofn: the "A" form would copy the room for the name into two
+    // blocks of twice its size on the process heap at every opening, and among the other large blocks there
+    // (a capture's clipboard data) that heap kept committing more (measured under Wine, 6.4 KiB a save).
+    const std::wstring filter =
+        m_ofn.lpstrFilter
+            ? CSystemText::ToWide(std::string_view(m_ofn.lpstrFilter, ListBytes(m_ofn.lpstrFilter)))
+            : std::wstring();
+    const std::wstring defExt = m_ofn.lpstrDefExt ? CSystemText::ToWide(m_ofn.lpstrDefExt) : std::wstring();
+    const std::wstring title = m_ofn.lpstrTitle ? CSystemText::ToWide(m_ofn.lpstrTitle) : std::wstring();
+    const std::wstring initialDir =
+        m_ofn.lpstrInitialDir ? CSystemText::ToWide(m_ofn.lpstrInitialDir) : std::wstring();
+    std::wstring file = CSystemText::ToWide(m_ofn.lpstrFile);
+    file.resize(kFileNameUnits, L'\0');
+    file.back() = L'\0';
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = m_ofn.hwndOwner;
+    ofn.hInstance = m_ofn.hInstance;
+    ofn.lpstrFilter = m_ofn.lpstrFilter ? filter.c_str() : nullptr;
+    ofn.nFilterIndex = m_ofn.nFilterIndex;
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = static_cast<DWORD>(file.size());
+    ofn.lpstrInitialDir = m_ofn.lpstrInitialDir ? initialDir.c_str() : nullptr;
+    ofn.lpstrTitle = m_ofn.lpstrTitle ? title.c_str() : nullptr;
+    ofn.Flags = m_ofn.Flags;
+    ofn.lpstrDefExt = m_ofn.lpstrDefExt ? defExt.c_str() : nullptr;
+    if (!pfnGetFileName(&ofn)) {
+        // A dialog that could not be made (the libraries it needs missing, no memory) is not a user's cancel.
+        return pfnExtendedError() == 0 ? IDCANCEL : -1;
     }
-    // A dialog that could not be made (the libraries it needs missing, no memory) is not a user's cancel.
-    return pfnExtendedError() == 0 ? IDCANCEL : -1;
+    m_ofn.nFilterIndex = ofn.nFilterIndex;
+    m_ofn.Flags = ofn.Flags;
+    // Back in the process's code page, as the "A" form gives it.
+    const int nChars = static_cast<int>(std::wcslen(file.c_str()));
+    const int nBytes =
+        ::WideCharToMultiByte(CSystemText::CodePage(), 0, file.c_str(), nChars, m_strFileName.data(),
+                              static_cast<int>(m_strFileName.size() - 1), nullptr, nullptr);
+    m_strFileName[static_cast<size_t>(nBytes > 0 ? nBytes : 0)] = '\0';
+    return IDOK;
 }
 
 std::string CFileDialog::GetPathName() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -142,6 +143,39 @@ TEST_F(SaveDialog, AcceptsANewFileNameAndAddsTheExtension) {
     EXPECT_EQ(m_dlg.GetPathName(), m_folder.File("new.bmp"));
     EXPECT_EQ(title, "保存为位图");
     EXPECT_FALSE(Exists(m_folder.File("new.bmp")));
+}
+
+// The largest block in use on the process heap, in bytes.
+SIZE_T LargestProcessHeapBlock() {
+    HANDLE hHeap = ::GetProcessHeap();
+    SIZE_T largest = 0;
+    if (::HeapLock(hHeap)) {
+        PROCESS_HEAP_ENTRY entry{};
+        while (::HeapWalk(hHeap, &entry)) {
+            if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0) {
+                largest = std::max<SIZE_T>(largest, entry.cbData);
+            }
+        }
+        ::HeapUnlock(hHeap);
+    }
+    return largest;
+}
+
+// Asked through the "A" form, the dialog copies the room for the name into two blocks of twice its size on
+// the process heap for as long as it is open; opened again and again among other large blocks there (a
+// capture's clipboard data), the heap kept committing more (measured under Wine: 6.4 KiB a save). Asked in
+// UTF-16, the room is the caller's own.
+TEST_F(SaveDialog, WhileOpenTheProcessHeapHoldsNoCopyOfTheRoomForTheName) {
+    const SIZE_T before = LargestProcessHeapBlock();
+    std::atomic<SIZE_T> whileOpen{0};
+    DialogDriver driver([&](HWND hDlg) {
+        whileOpen = LargestProcessHeapBlock();
+        TypeAndConfirm(hDlg, m_folder.File("room"));
+    });
+    EXPECT_EQ(m_dlg.DoModal(), IDOK);
+    EXPECT_EQ(m_dlg.GetPathName(), m_folder.File("room.bmp"));
+    ASSERT_LT(before, CFileDialog::kFileNameBytes);
+    EXPECT_LT(whileOpen.load(), CFileDialog::kFileNameBytes);
 }
 
 TEST_F(SaveDialog, CancelGivesIdCancel) {

@@ -296,6 +296,43 @@ TEST_F(SaveE2E, OverwriteAsksThenReplacesTheFileWhole) {
     EXPECT_EQ(m_folder.Names(), std::set<std::string>{"old.bmp"});
 }
 
+// The tray icon still answers while the save dialog is open: its Save, chosen from the popup as a user does,
+// leaves that one dialog open (a second one, nested in it, took Quillet down) and brings it to the front.
+TEST_F(SaveE2E, TheTraysSaveWhileTheSaveDialogIsOpenKeepsThatOneDialog) {
+    PickAndCopy(s_hTargets[0]);
+    Command(IDC_SAVE);
+    HWND hSave = WaitForSaveDialog();
+    ASSERT_NE(hSave, nullptr);
+    const POINT pt = TrayIconPoint();
+    XdoTool("mousemove " + std::to_string(pt.x) + " " + std::to_string(pt.y) + " click 3");
+    ASSERT_TRUE(WaitFor([&] { return FindPopup(m_app->Proc().Id()) != nullptr; }, 15000));
+    // Save is the third item; separators are passed over.
+    for (int step = 0; step < 3; ++step) {
+        PressKey(VK_DOWN);
+    }
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return FindPopup(m_app->Proc().Id()) == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == hSave; }));
+    ::Sleep(500);
+    EXPECT_FALSE(m_app->Proc().WaitExit(0));
+    DWORD_PTR answer = 0;
+    EXPECT_NE(::SendMessageTimeoutA(m_hDlg, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer), 0)
+        << "Quillet answers";
+    std::vector<HWND> dialogs;
+    for (HWND hWnd : TopLevelWindows(m_app->Proc().Id(), true)) {
+        if (WindowText(hWnd) == kSaveTitle) {
+            dialogs.push_back(hWnd);
+        }
+    }
+    EXPECT_EQ(dialogs, std::vector<HWND>{hSave});
+
+    const std::string path = m_folder.File("once.bmp");
+    TypeAndConfirm(hSave, path);
+    EXPECT_TRUE(WaitFor([&] { return Hint() == kHintSaved; }, 10000));
+    EXPECT_TRUE(WaitFor([&] { return Visible(); }));
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"once.bmp"});
+}
+
 TEST_F(SaveE2E, FailedReplaceKeepsTheOldFile) {
     SaveOverAFileInUse("busy.bmp");
 }

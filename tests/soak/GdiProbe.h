@@ -10,6 +10,10 @@ inline constexpr char kGdiProbeClass[] = "QuilletGdiProbe";
 inline constexpr char kGdiProbeMessage[] = "QuilletGdiObjectCount";
 inline constexpr WPARAM kProbeGdiObjects = 0;
 inline constexpr WPARAM kProbePrivateBytes = 1;
+// What the heaps of the process hold: the bytes of its blocks in use, and how many blocks those are. A leak
+// raises both; a heap that only commits more room for the same blocks (fragmentation) raises neither.
+inline constexpr WPARAM kProbeHeapBusyBytes = 2;
+inline constexpr WPARAM kProbeHeapBusyBlocks = 3;
 
 // What the test build of Quillet says of itself asked from another process; -1 when it does not answer.
 inline LONG_PTR AskProbe(DWORD pid, WPARAM what) {

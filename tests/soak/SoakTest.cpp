@@ -1,8 +1,8 @@
 // A soak of the real Quillet, in its test build that reports its own GDI-object count, driven from here:
 // hunts over ever new windows of other programs (top-level ones and their children) ended with F3, tray
 // popups opened by real right clicks on the icon, About boxes closed while they animate, and saves of which
-// three in four fail (a file in use, a folder that is gone, a read-only file). Quillet's private memory,
-// thread count and GDI objects must stay as the warm-up left them.
+// three in four fail (a file in use, a folder that is gone, a read-only file). What Quillet's heaps hold,
+// its thread count and GDI objects must stay as the warm-up left them, and its private memory near it.
 // The short form (about a minute) runs with the tests; QUILLET_SOAK_MINUTES=N runs the long form: its
 // warm-up, then N minutes more, with an About box and a save every fifth round.
 #include <gtest/gtest.h>
@@ -36,14 +36,19 @@ struct Counts {
     SIZE_T privateBytes = 0;
     int threads = 0;
     int gdiObjects = -1;
+    LONG_PTR heapBytes = 0;
+    LONG_PTR heapBlocks = 0;
     int handles = 0;
     std::map<std::string, int> handleKinds;
 };
 
 std::string Line(const std::string& when, const Counts& c) {
-    char line[160] = {};
-    std::snprintf(line, sizeof line, "%-10s private %8zu KiB  threads %3d  GDI objects %5d  handles %5d",
-                  when.c_str(), c.privateBytes / 1024, c.threads, c.gdiObjects, c.handles);
+    char line[200] = {};
+    std::snprintf(line, sizeof line,
+                  "%-10s private %8zu KiB  heaps %8lld bytes in %6lld blocks  threads %3d  GDI objects %5d  "
+                  "handles %5d",
+                  when.c_str(), c.privateBytes / 1024, static_cast<long long>(c.heapBytes),
+                  static_cast<long long>(c.heapBlocks), c.threads, c.gdiObjects, c.handles);
     return line;
 }
 
@@ -375,6 +380,8 @@ protected:
         c.privateBytes = static_cast<SIZE_T>(AskProbe(pid, kProbePrivateBytes));
         c.threads = static_cast<int>(testsupport::ThreadsOf(pid).size());
         c.gdiObjects = static_cast<int>(AskProbe(pid, kProbeGdiObjects));
+        c.heapBytes = AskProbe(pid, kProbeHeapBusyBytes);
+        c.heapBlocks = AskProbe(pid, kProbeHeapBusyBlocks);
         c.handles = HandlesOf(pid);
         c.handleKinds = HandleKinds(m_app->Proc().Handle(), pid);
         return c;
@@ -552,6 +559,7 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     // The minutes asked for are counted from the end of the warm-up: the rounds before it measure nothing.
     DWORD warmedAt = t0;
     int savesAtWarm = 0;
+    int aboutsAtWarm = 0;
     int round = 0;
     for (; longForm ? round < warmUpRounds || ::GetTickCount() - warmedAt < runMs : round < shortRounds;
          ++round) {
@@ -562,6 +570,7 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
         if (round + 1 == warmUpRounds) {
             warm = Measure();
             savesAtWarm = m_saves;
+            aboutsAtWarm = m_abouts;
             Print("warm-up", warm);
             warmedAt = ::GetTickCount();
         }
@@ -580,6 +589,16 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
     // it once needed at the same time; a short run may not have reached that yet. A leak in any step of a
     // round leaves at least one object per round, ten here.
     EXPECT_LE(end.gdiObjects, warm.gdiObjects + (longForm ? 0 : 2));
+    const int saves = m_saves - savesAtWarm;
+    const int abouts = m_abouts - aboutsAtWarm;
+    // What Quillet's heaps hold in use, to the byte. Wine's own dialogs leave blocks there that nothing of
+    // Quillet's can free (measured with the caller of every allocation recorded): its common controls keep a
+    // 24-byte record for each text label of a dialog they made and never free it (four in the About box,
+    // four in the save dialog, one in its overwrite question), and its shell a few small ones for the folders
+    // the save dialog showed: 4 blocks, 96 bytes, an About box; 4 to 5 blocks, about 130 bytes, a save.
+    // Anything Quillet kept per round would show beyond that.
+    EXPECT_LE(end.heapBlocks, warm.heapBlocks + 4 * abouts + 6 * saves + 16);
+    EXPECT_LE(end.heapBytes, warm.heapBytes + 96 * abouts + 200 * saves + 4096);
     // Room for a heap that commits another block or two; one leaked capture of these windows is larger.
     EXPECT_LE(end.privateBytes, warm.privateBytes + 256 * 1024);
     // Wine's save dialog keeps one more registry key open after each file saved through it (measured with a
