@@ -360,28 +360,33 @@ TEST_F(CaptureE2E, AHungWindowLeftAndPointedAtAgainIsPickedAgain) {
     }
 }
 
+// Moves the pointer to pt and waits until it stays there. The X server can report a position from before the
+// last move after the system has taken the new one: a button pressed or let go before that acts where the
+// pointer was (the end of the last drag, for a press).
+void SettleCursorAt(POINT pt) {
+    MoveCursor(pt.x, pt.y);
+    WaitFor([&] {
+        ::Sleep(150);
+        POINT now{};
+        ::GetCursorPos(&now);
+        if (now.x == pt.x && now.y == pt.y) {
+            return true;
+        }
+        MoveCursor(pt.x, pt.y);
+        return false;
+    });
+}
+
 // Presses the left button at from, moves the pointer by (dx, dy) in steps, and lets go.
 void Drag(POINT from, int dx, int dy) {
-    MoveCursor(from.x, from.y);
+    SettleCursorAt(from);
     MouseButton(MOUSEEVENTF_LEFTDOWN);
     ::Sleep(200);
     for (int step = 1; step <= 4; ++step) {
         MoveCursor(from.x + dx * step / 4, from.y + dy * step / 4);
         ::Sleep(100);
     }
-    // The X server can report a position from before the last move after the system has taken the new one:
-    // the button is let go only once the pointer has stayed where it was sent.
-    const POINT to{from.x + dx, from.y + dy};
-    WaitFor([&] {
-        ::Sleep(150);
-        POINT pt{};
-        ::GetCursorPos(&pt);
-        if (pt.x == to.x && pt.y == to.y) {
-            return true;
-        }
-        MoveCursor(to.x, to.y);
-        return false;
-    });
+    SettleCursorAt({from.x + dx, from.y + dy});
     MouseButton(MOUSEEVENTF_LEFTUP);
     ::Sleep(300);
 }
