@@ -89,10 +89,18 @@ protected:
         WaitFor([&] { return (hPopup = FindPopup(m_app->Proc().Id())) != nullptr; }, 15000);
         if (hPopup != nullptr) {
             // Away from the popup, so that no row is under the pointer, and no icon tooltip left over it. The
-            // pointer was moved by xdotool, behind the system's back.
+            // pointer was moved by xdotool, behind the system's back: it is moved away the same way, so that
+            // the menu hears of it as of any move of the mouse, and then through the system for its record.
+            XdoTool("mousemove 300 300");
             MoveCursorAnew(300, 300);
+            WaitFor([] {
+                POINT pt{};
+                return ::GetCursorPos(&pt) && pt.x == 300 && pt.y == 300;
+            });
             ::Sleep(300);
             WaitFor([] { return VisibleTooltip() == nullptr; }, 6000);
+            // A row the pointer left is drawn anew as idle: on a busy machine that can come late.
+            WaitForSteadyScreen(WindowRect(hPopup));
         }
         return hPopup;
     }
