@@ -353,22 +353,28 @@ void CCaptureDlg::OnSave() {
     }
 }
 
+namespace {
+
+struct OwnedDialogSearch {
+    HWND hOwner;
+    HWND hFound;
+};
+
+// A named callback: only a function declared CALLBACK has the calling convention the 32-bit system calls.
+BOOL CALLBACK FindOwnedDialog(HWND hWnd, LPARAM lParam) {
+    auto* pSearch = reinterpret_cast<OwnedDialogSearch*>(lParam);
+    if (::GetWindow(hWnd, GW_OWNER) == pSearch->hOwner && ::IsWindowVisible(hWnd) &&
+        CWnd::IsOfClass(hWnd, "#32770")) {
+        pSearch->hFound = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
 HWND CCaptureDlg::OwnedDialog() const {
-    struct Search {
-        HWND hOwner;
-        HWND hFound;
-    } search{m_hWnd, nullptr};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            auto* pSearch = reinterpret_cast<Search*>(lParam);
-            if (::GetWindow(hWnd, GW_OWNER) == pSearch->hOwner && ::IsWindowVisible(hWnd) &&
-                CWnd::IsOfClass(hWnd, "#32770")) {
-                pSearch->hFound = hWnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    OwnedDialogSearch search{m_hWnd, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
     return search.hFound;
 }
