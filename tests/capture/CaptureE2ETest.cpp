@@ -392,6 +392,9 @@ void Drag(POINT from, int dx, int dy) {
 }
 
 TEST_F(CaptureE2E, DraggedByItsClientAreaButNotByAButton) {
+    // From a place where both drags stay on the screen, wherever the tests before left the dialog.
+    ::SetWindowPos(m_hDlg, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(WaitFor([&] { return WindowRect(m_hDlg).left == 100 && WindowRect(m_hDlg).top == 100; }));
     const RECT before = WindowRect(m_hDlg);
     Drag(Center(WindowRect(::GetDlgItem(m_hDlg, IDC_USAGE))), 40, 30);
     const RECT moved = WindowRect(m_hDlg);
@@ -400,7 +403,8 @@ TEST_F(CaptureE2E, DraggedByItsClientAreaButNotByAButton) {
 
     Drag(Center(WindowRect(::GetDlgItem(m_hDlg, IDC_CAPTURE))), 60, 0); // let go off the button: no click
     const RECT after = WindowRect(m_hDlg);
-    EXPECT_TRUE(::EqualRect(&moved, &after));
+    EXPECT_TRUE(::EqualRect(&moved, &after))
+        << "moved to " << after.left << "," << after.top << " from " << moved.left << "," << moved.top;
     EXPECT_TRUE(Visible());
 }
 
