@@ -360,34 +360,18 @@ TEST_F(CaptureE2E, AHungWindowLeftAndPointedAtAgainIsPickedAgain) {
     }
 }
 
-// Moves the pointer to pt and waits until it stays there. The X server can report a position from before the
-// last move after the system has taken the new one: a button pressed or let go before that acts where the
-// pointer was (the end of the last drag, for a press).
-void SettleCursorAt(POINT pt) {
-    MoveCursor(pt.x, pt.y);
-    WaitFor([&] {
-        ::Sleep(150);
-        POINT now{};
-        ::GetCursorPos(&now);
-        if (now.x == pt.x && now.y == pt.y) {
-            return true;
-        }
-        MoveCursor(pt.x, pt.y);
-        return false;
-    });
-}
-
-// Presses the left button at from, moves the pointer by (dx, dy) in steps, and lets go.
+// Presses the left button at from, moves the pointer by (dx, dy) in steps, and lets go: as the mouse does it,
+// through the X server. Moves asked of the system instead do not reach the X server's pointer while a drag
+// runs, so after one the server still had the pointer where that drag began, and the next press could come
+// there.
 void Drag(POINT from, int dx, int dy) {
-    SettleCursorAt(from);
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
-    ::Sleep(200);
+    auto at = [](int x, int y) { return "mousemove " + std::to_string(x) + " " + std::to_string(y); };
+    std::string args = at(from.x, from.y) + " sleep 0.3 mousedown 1 sleep 0.2";
     for (int step = 1; step <= 4; ++step) {
-        MoveCursor(from.x + dx * step / 4, from.y + dy * step / 4);
-        ::Sleep(100);
+        args += " " + at(from.x + dx * step / 4, from.y + dy * step / 4) + " sleep 0.1";
     }
-    SettleCursorAt({from.x + dx, from.y + dy});
-    MouseButton(MOUSEEVENTF_LEFTUP);
+    args += " sleep 0.1 mouseup 1";
+    ASSERT_TRUE(XdoTool(args));
     ::Sleep(300);
 }
 

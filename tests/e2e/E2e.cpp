@@ -2,6 +2,10 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 namespace e2e {
 
 Process::Process(const std::string& commandLine) {
@@ -370,9 +374,24 @@ Image TooltipAt(POINT pt) {
 }
 
 bool XdoTool(const std::string& args) {
-    Process xdotool("/usr/bin/xdotool " + args);
-    DWORD code = 1;
-    return xdotool.Started() && xdotool.WaitExit(10000, &code) && code == 0;
+    // For a program of the host Wine gives no process handle, even when it starts it: the shell that runs
+    // xdotool leaves its exit status in a file, which is waited for instead.
+    static int s_nCall = 0;
+    const std::string unixPath =
+        "/tmp/quillet-xdotool-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++s_nCall);
+    std::string dosPath = "Z:" + unixPath;
+    std::replace(dosPath.begin(), dosPath.end(), '/', '\\');
+    ::DeleteFileA(dosPath.c_str());
+    const Process shell("/bin/sh -c \"/usr/bin/xdotool " + args + "; echo $? >" + unixPath + "\"");
+    std::string status;
+    auto statusWritten = [&] {
+        std::ifstream file(dosPath);
+        status.assign(std::istreambuf_iterator<char>(file), {});
+        return !status.empty() && status.back() == '\n';
+    };
+    const bool ended = WaitFor(statusWritten, 10000);
+    ::DeleteFileA(dosPath.c_str());
+    return ended && status == "0\n";
 }
 
 DllMissingForQuillet::DllMissingForQuillet(const char* pszDll) : m_strDll(pszDll) {
