@@ -16,12 +16,10 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char8_t* lpszDefExt, const 
       m_strFilter(lpszFilter ? FilterFromBars(CSystemText(lpszFilter).str()) : std::string()),
       m_strFileName(CSystemText(lpszFileName).str()) {
     m_pParentWnd = pParentWnd;
-    m_strFileName.resize(kFileNameBytes, '\0');
-    m_strFileName.back() = '\0';
     m_ofn.lStructSize = sizeof m_ofn;
     m_ofn.Flags = dwFlags | OFN_EXPLORER;
     m_ofn.lpstrFile = m_strFileName.data();
-    m_ofn.nMaxFile = static_cast<DWORD>(m_strFileName.size());
+    m_ofn.nMaxFile = static_cast<DWORD>(m_strFileName.size() + 1);
     m_ofn.lpstrDefExt = lpszDefExt ? m_strDefExt.c_str() : nullptr;
     m_ofn.lpstrFilter = lpszFilter ? m_strFilter.c_str() : nullptr;
 }
@@ -108,9 +106,12 @@ INT_PTR CFileDialog::DoModal() {
     // Back in the process's code page, as the "A" form gives it.
     const int nChars = static_cast<int>(std::wcslen(file.c_str()));
     const int nBytes =
-        ::WideCharToMultiByte(CSystemText::CodePage(), 0, file.c_str(), nChars, m_strFileName.data(),
-                              static_cast<int>(m_strFileName.size() - 1), nullptr, nullptr);
-    m_strFileName[static_cast<size_t>(nBytes > 0 ? nBytes : 0)] = '\0';
+        ::WideCharToMultiByte(CSystemText::CodePage(), 0, file.c_str(), nChars, nullptr, 0, nullptr, nullptr);
+    m_strFileName.assign(static_cast<size_t>(nBytes > 0 ? nBytes : 0), '\0');
+    ::WideCharToMultiByte(CSystemText::CodePage(), 0, file.c_str(), nChars, m_strFileName.data(), nBytes,
+                          nullptr, nullptr);
+    m_ofn.lpstrFile = m_strFileName.data();
+    m_ofn.nMaxFile = static_cast<DWORD>(m_strFileName.size() + 1);
     return IDOK;
 }
 

@@ -35,14 +35,11 @@ public:
     static std::string FilterFromBars(const std::string& strFilter);
 
     // The settings the dialog runs with, in the process's code page; callers may adjust them before DoModal.
-    // The dialog itself is asked in UTF-16: afterwards nFilterIndex and Flags hold its answers, and
-    // GetPathName the chosen file.
+    // The dialog itself is asked in UTF-16: afterwards nFilterIndex and Flags hold its answers, and lpstrFile
+    // and GetPathName the chosen file.
     OPENFILENAMEA m_ofn{};
 
-    // Room for the longest path the system takes (32767 UTF-16 units) at three bytes a unit, as UTF-8 may
-    // need, and its NUL.
-    static constexpr size_t kFileNameBytes = 3 * 32767 + 1;
-    // The same in UTF-16 units, as the dialog is asked.
+    // Room for the longest path the system takes, and its NUL, in UTF-16 units, as the dialog is asked.
     static constexpr size_t kFileNameUnits = 32767 + 1;
 
 private:

@@ -161,11 +161,12 @@ SIZE_T LargestProcessHeapBlock() {
     return largest;
 }
 
-// Asked through the "A" form, the dialog copies the room for the name into two blocks of twice its size on
-// the process heap for as long as it is open; opened again and again among other large blocks there (a
-// capture's clipboard data), the heap kept committing more (measured under Wine: 6.4 KiB a save). Asked in
-// UTF-16, the room is the caller's own.
+// Asked through the "A" form, with room for the longest path at three bytes a unit, the dialog copies that
+// room into two blocks of twice its size on the process heap for as long as it is open; opened again and
+// again among other large blocks there (a capture's clipboard data), the heap kept committing more (measured
+// under Wine: 6.4 KiB a save). Asked in UTF-16, the room is the caller's own.
 TEST_F(SaveDialog, WhileOpenTheProcessHeapHoldsNoCopyOfTheRoomForTheName) {
+    constexpr SIZE_T kAnsiRoomBytes = 3 * 32767 + 1;
     const SIZE_T before = LargestProcessHeapBlock();
     std::atomic<SIZE_T> whileOpen{0};
     DialogDriver driver([&](HWND hDlg) {
@@ -174,8 +175,8 @@ TEST_F(SaveDialog, WhileOpenTheProcessHeapHoldsNoCopyOfTheRoomForTheName) {
     });
     EXPECT_EQ(m_dlg.DoModal(), IDOK);
     EXPECT_EQ(m_dlg.GetPathName(), m_folder.File("room.bmp"));
-    ASSERT_LT(before, CFileDialog::kFileNameBytes);
-    EXPECT_LT(whileOpen.load(), CFileDialog::kFileNameBytes);
+    ASSERT_LT(before, kAnsiRoomBytes);
+    EXPECT_LT(whileOpen.load(), kAnsiRoomBytes);
 }
 
 TEST_F(SaveDialog, CancelGivesIdCancel) {
