@@ -95,11 +95,6 @@ public:                                                                         
 // void OnSetFocus(CWnd* pOldWnd), void OnKillFocus(CWnd* pNewWnd)
 #define ON_WM_SETFOCUS() AFX_MSG_ENTRY(WM_SETFOCUS, self->OnSetFocus(CWnd::FromHandle((HWND)wParam)))
 #define ON_WM_KILLFOCUS() AFX_MSG_ENTRY(WM_KILLFOCUS, self->OnKillFocus(CWnd::FromHandle((HWND)wParam)))
-// The clipboard owner's requests for data it announced without rendering it: void OnRenderFormat(UINT
-// nFormat), void OnRenderAllFormats(), void OnDestroyClipboard()
-#define ON_WM_RENDERFORMAT() AFX_MSG_ENTRY(WM_RENDERFORMAT, self->OnRenderFormat((UINT)wParam))
-#define ON_WM_RENDERALLFORMATS() AFX_MSG_ENTRY(WM_RENDERALLFORMATS, self->OnRenderAllFormats())
-#define ON_WM_DESTROYCLIPBOARD() AFX_MSG_ENTRY(WM_DESTROYCLIPBOARD, self->OnDestroyClipboard())
 
 #define AFX_MOUSE_ENTRY(msg, fn)                                                                             \
     AFX_MSG_ENTRY(msg, self->fn((UINT)wParam, CPoint((short)LOWORD(lParam), (short)HIWORD(lParam))))
