@@ -119,7 +119,7 @@ std::map<int, RECT> SystemLayoutAt(int nDpi) {
     if (words.size() < 16 || words[1] != 0xFFFF) {
         return layout;
     }
-    words[6] &= static_cast<WORD>(~(WS_VISIBLE >> 16)); // the style's high word
+    words[7] &= static_cast<WORD>(~(WS_VISIBLE >> 16)); // the style's high word
     size_t i = SkipSzOrOrd(words, SkipSzOrOrd(words, SkipSzOrOrd(words, 13)));
     if (i >= words.size() || words[i] != 9) {
         return layout;

@@ -381,9 +381,11 @@ TEST_F(CaptureE2E, DraggedByItsClientAreaButNotByAButton) {
     ASSERT_TRUE(WaitFor([&] { return WindowRect(m_hDlg).left == 100 && WindowRect(m_hDlg).top == 100; }));
     const RECT before = WindowRect(m_hDlg);
     Drag(Center(WindowRect(::GetDlgItem(m_hDlg, IDC_USAGE))), 40, 30);
+    EXPECT_TRUE(WaitFor([&] {
+        const RECT now = WindowRect(m_hDlg);
+        return now.left == before.left + 40 && now.top == before.top + 30;
+    }));
     const RECT moved = WindowRect(m_hDlg);
-    EXPECT_EQ(moved.left, before.left + 40);
-    EXPECT_EQ(moved.top, before.top + 30);
 
     Drag(Center(WindowRect(::GetDlgItem(m_hDlg, IDC_CAPTURE))), 60, 0); // let go off the button: no click
     const RECT after = WindowRect(m_hDlg);

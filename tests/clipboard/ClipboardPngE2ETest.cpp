@@ -177,7 +177,8 @@ protected:
     Image CaptureAt(HWND hWnd, POINT pt) {
         EXPECT_TRUE(m_app->StartHunt(IDC_CAPTURE));
         MoveCursor(pt.x, pt.y);
-        ::Sleep(800);
+        // F3 only once a tick has picked this window: under load the tick can come late.
+        EXPECT_TRUE(WaitFor([&] { return Framed(WindowRect(hWnd)); }));
         PressKey(VK_F3);
         EXPECT_TRUE(WaitFor([&] { return Visible() && Hint() != kHintHunting; }));
         EXPECT_EQ(Hint(), kHintCopied);
