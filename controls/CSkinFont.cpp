@@ -42,7 +42,13 @@ CSkinFont::CSkinFont(const char8_t* lpszFaceName) : m_logFont{} {
 }
 
 BOOL CSkinFont::SetDpi(int nDpi) {
-    m_logFont.lfHeight = CaptionHeight(nDpi);
+    // Most windows are shown at the display's DPI, which the font was made for: making it again for each
+    // button would cost a font realisation at start-up for nothing.
+    const int nHeight = CaptionHeight(nDpi);
+    if (nHeight == m_logFont.lfHeight && GetSafeHandle() != nullptr) {
+        return TRUE;
+    }
+    m_logFont.lfHeight = nHeight;
     return CreateFontIndirect(&m_logFont);
 }
 
