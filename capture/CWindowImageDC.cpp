@@ -76,14 +76,14 @@ CCopyChoice::Copy Made(BOOL bMade, const CBitmap& bitmap) {
 } // namespace
 
 CWindowImageDC::CWindowImageDC(HWND hWnd) : m_hWndPicked(hWnd) {
-    m_rcWindow = CPictureRect::Of(hWnd);
+    m_rcPicture = CPictureRect::Of(hWnd);
     HWND hRoot = ::GetAncestor(hWnd, GA_ROOT);
     if (hRoot == nullptr) {
         hRoot = hWnd;
     }
     RECT rcRoot{};
     ::GetWindowRect(hRoot, &rcRoot);
-    m_ptOrigin = POINT{m_rcWindow.left - rcRoot.left, m_rcWindow.top - rcRoot.top};
+    m_ptOrigin = POINT{m_rcPicture.left - rcRoot.left, m_rcPicture.top - rcRoot.top};
     m_hWndDC = hRoot;
     m_hDC = hRoot == hWnd ? ::GetWindowDC(hWnd) : ::GetDCEx(hRoot, nullptr, DCX_WINDOW | DCX_CACHE);
 }
@@ -96,7 +96,7 @@ CWindowImageDC::~CWindowImageDC() {
 }
 
 BOOL CWindowImageDC::CopyImage(CBitmap& bitmap) {
-    if (m_hDC == nullptr || CRect(m_rcWindow).IsRectEmpty()) {
+    if (m_hDC == nullptr || CRect(m_rcPicture).IsRectEmpty()) {
         return FALSE;
     }
     const CDpiScale::Report dpi = CWindowDpi::Query(m_hWndDC);
@@ -114,7 +114,7 @@ BOOL CWindowImageDC::CopyImage(CBitmap& bitmap) {
             facts.fullContent = CopyFullContent(dpi, bmpFullContent);
             break;
         case CCopyChoice::Step::LookForCover:
-            facts.covered = CWindowCover::IsCovered(m_hWndDC, m_rcWindow);
+            facts.covered = CWindowCover::IsCovered(m_hWndDC, m_rcPicture);
             break;
         case CCopyChoice::Step::CopyScreen:
             facts.screen = CopyScreen(bmpScreen);
@@ -135,7 +135,7 @@ BOOL CWindowImageDC::CopyImage(CBitmap& bitmap) {
 }
 
 CCopyChoice::Copy CWindowImageDC::CopyWindowDC(const CDpiScale::Report& dpi, CBitmap& bitmap) {
-    const CRect rc(m_rcWindow);
+    const CRect rc(m_rcPicture);
     const CPictureRect::Rect rcSource = CDpiScale::ToWindow(
         {m_ptOrigin.x, m_ptOrigin.y, m_ptOrigin.x + rc.Width(), m_ptOrigin.y + rc.Height()}, dpi);
     return Made(CopyPixels(m_hDC, rcSource, rc.Width(), rc.Height(), SRCCOPY, bitmap), bitmap);
@@ -154,7 +154,7 @@ CCopyChoice::Copy CWindowImageDC::CopyFullContent(const CDpiScale::Report& dpi, 
     if (!::GetWindowRect(m_hWndPicked, &rcPicked)) {
         return failed;
     }
-    const CRect rc(m_rcWindow);
+    const CRect rc(m_rcPicture);
     const CPictureRect::Rect rcWhole =
         CDpiScale::ToWindow({0, 0, rcPicked.right - rcPicked.left, rcPicked.bottom - rcPicked.top}, dpi);
     const CPictureRect::Rect rcSource = CDpiScale::ToWindow(
@@ -174,7 +174,7 @@ CCopyChoice::Copy CWindowImageDC::CopyFullContent(const CDpiScale::Report& dpi, 
 }
 
 CCopyChoice::Copy CWindowImageDC::CopyScreen(CBitmap& bitmap) {
-    const CRect rc(m_rcWindow);
+    const CRect rc(m_rcPicture);
     // CAPTUREBLT: windows layered over the desktop are part of what the user sees there.
     CClientDC dcScreen(nullptr);
     return Made(CopyPixels(dcScreen, {rc.left, rc.top, rc.right, rc.bottom}, rc.Width(), rc.Height(),

@@ -27,17 +27,16 @@ public:
     // window lies over it (see CCopyChoice).
     BOOL CopyImage(CBitmap& bitmap);
 
-    // Where the picture rectangle's top-left corner lies in this DC.
-    POINT m_ptOrigin{0, 0};
-    // The window's picture rectangle in screen coordinates.
-    RECT m_rcWindow{0, 0, 0, 0};
-
 private:
     // The copies CCopyChoice asks for, each into a new bitmap of the picture rectangle's size.
     CCopyChoice::Copy CopyWindowDC(const CDpiScale::Report& dpi, CBitmap& bitmap);
     CCopyChoice::Copy CopyFullContent(const CDpiScale::Report& dpi, CBitmap& bitmap);
     CCopyChoice::Copy CopyScreen(CBitmap& bitmap);
 
+    // Where the picture rectangle's top-left corner lies in this DC.
+    POINT m_ptOrigin{0, 0};
+    // The window's picture rectangle in screen coordinates.
+    RECT m_rcPicture{0, 0, 0, 0};
     HWND m_hWndPicked = nullptr; // the window whose picture this is
     HWND m_hWndDC = nullptr;     // the window whose DC this is
 };

@@ -143,9 +143,9 @@ IPicture* CGifPicture::DecodePicture(HGLOBAL hGlobal, BOOL bDeleteOnRelease, DWO
     const COle32& ole32 = COle32::Get();
     IStream* pStream = nullptr;
     // The loader counts its bytes in a LONG.
-    if (s_pfnOleLoadPicture == nullptr || ole32.pfnCreateStreamOnHGlobal == nullptr ||
+    if (s_pfnOleLoadPicture == nullptr || ole32.m_pfnCreateStreamOnHGlobal == nullptr ||
         dwSize > static_cast<DWORD>(MAXLONG) ||
-        FAILED(ole32.pfnCreateStreamOnHGlobal(hGlobal, bDeleteOnRelease, &pStream))) {
+        FAILED(ole32.m_pfnCreateStreamOnHGlobal(hGlobal, bDeleteOnRelease, &pStream))) {
         if (bDeleteOnRelease) {
             ::GlobalFree(hGlobal);
         }

@@ -4,13 +4,13 @@
 
 COle32::COle32() {
     HMODULE hOle = CRuntimeDll::Load("ole32.dll");
-    pfnCoInitializeEx = CRuntimeDll::Function<decltype(pfnCoInitializeEx)>(hOle, "CoInitializeEx");
-    pfnCoUninitialize = CRuntimeDll::Function<decltype(pfnCoUninitialize)>(hOle, "CoUninitialize");
-    pfnCoCreateInstance = CRuntimeDll::Function<decltype(pfnCoCreateInstance)>(hOle, "CoCreateInstance");
-    pfnCreateStreamOnHGlobal =
-        CRuntimeDll::Function<decltype(pfnCreateStreamOnHGlobal)>(hOle, "CreateStreamOnHGlobal");
-    pfnGetHGlobalFromStream =
-        CRuntimeDll::Function<decltype(pfnGetHGlobalFromStream)>(hOle, "GetHGlobalFromStream");
+    m_pfnCoInitializeEx = CRuntimeDll::Function<decltype(m_pfnCoInitializeEx)>(hOle, "CoInitializeEx");
+    m_pfnCoUninitialize = CRuntimeDll::Function<decltype(m_pfnCoUninitialize)>(hOle, "CoUninitialize");
+    m_pfnCoCreateInstance = CRuntimeDll::Function<decltype(m_pfnCoCreateInstance)>(hOle, "CoCreateInstance");
+    m_pfnCreateStreamOnHGlobal =
+        CRuntimeDll::Function<decltype(m_pfnCreateStreamOnHGlobal)>(hOle, "CreateStreamOnHGlobal");
+    m_pfnGetHGlobalFromStream =
+        CRuntimeDll::Function<decltype(m_pfnGetHGlobalFromStream)>(hOle, "GetHGlobalFromStream");
 }
 
 const COle32& COle32::Get() {
@@ -19,6 +19,7 @@ const COle32& COle32::Get() {
 }
 
 BOOL COle32::Ready() const {
-    return pfnCoInitializeEx != nullptr && pfnCoUninitialize != nullptr && pfnCoCreateInstance != nullptr &&
-           pfnCreateStreamOnHGlobal != nullptr && pfnGetHGlobalFromStream != nullptr;
+    return m_pfnCoInitializeEx != nullptr && m_pfnCoUninitialize != nullptr &&
+           m_pfnCoCreateInstance != nullptr && m_pfnCreateStreamOnHGlobal != nullptr &&
+           m_pfnGetHGlobalFromStream != nullptr;
 }

@@ -12,11 +12,11 @@ public:
     // TRUE when the library and every function below are there.
     BOOL Ready() const;
 
-    decltype(&::CoInitializeEx) pfnCoInitializeEx = nullptr;
-    decltype(&::CoUninitialize) pfnCoUninitialize = nullptr;
-    decltype(&::CoCreateInstance) pfnCoCreateInstance = nullptr;
-    decltype(&::CreateStreamOnHGlobal) pfnCreateStreamOnHGlobal = nullptr;
-    decltype(&::GetHGlobalFromStream) pfnGetHGlobalFromStream = nullptr;
+    decltype(&::CoInitializeEx) m_pfnCoInitializeEx = nullptr;
+    decltype(&::CoUninitialize) m_pfnCoUninitialize = nullptr;
+    decltype(&::CoCreateInstance) m_pfnCoCreateInstance = nullptr;
+    decltype(&::CreateStreamOnHGlobal) m_pfnCreateStreamOnHGlobal = nullptr;
+    decltype(&::GetHGlobalFromStream) m_pfnGetHGlobalFromStream = nullptr;
 
 private:
     COle32();

@@ -28,11 +28,11 @@ template <class T> using ComRef = std::unique_ptr<T, ComReleaser>;
 class ComApartment {
 public:
     ComApartment()
-        : m_hr(COle32::Get().Ready() ? COle32::Get().pfnCoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)
+        : m_hr(COle32::Get().Ready() ? COle32::Get().m_pfnCoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)
                                      : CO_E_NOTINITIALIZED) {}
     ~ComApartment() {
         if (SUCCEEDED(m_hr)) {
-            COle32::Get().pfnCoUninitialize();
+            COle32::Get().m_pfnCoUninitialize();
         }
     }
     ComApartment(const ComApartment&) = delete;
@@ -112,7 +112,7 @@ HRESULT EncodeInto(HBITMAP hBitmap, IStream* pStream) {
     }
     IWICImagingFactory* pFactory = nullptr;
     HRESULT hr =
-        COle32::Get().pfnCoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+        COle32::Get().m_pfnCoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                           IID_IWICImagingFactory, reinterpret_cast<void**>(&pFactory));
     if (FAILED(hr)) {
         return hr;
@@ -160,7 +160,7 @@ template <class Use> BOOL WithPngBytes(HBITMAP hBitmap, Use use) {
         return FALSE;
     }
     IStream* pStream = nullptr;
-    if (FAILED(COle32::Get().pfnCreateStreamOnHGlobal(nullptr, TRUE, &pStream))) {
+    if (FAILED(COle32::Get().m_pfnCreateStreamOnHGlobal(nullptr, TRUE, &pStream))) {
         return FALSE;
     }
     const ComRef<IStream> stream(pStream);
@@ -168,7 +168,7 @@ template <class Use> BOOL WithPngBytes(HBITMAP hBitmap, Use use) {
     HGLOBAL hMem = nullptr;
     if (FAILED(EncodeInto(hBitmap, stream.get())) || FAILED(stream->Stat(&stat, STATFLAG_NONAME)) ||
         stat.cbSize.QuadPart == 0 || stat.cbSize.QuadPart > UINT32_MAX ||
-        FAILED(COle32::Get().pfnGetHGlobalFromStream(stream.get(), &hMem))) {
+        FAILED(COle32::Get().m_pfnGetHGlobalFromStream(stream.get(), &hMem))) {
         return FALSE;
     }
     const LockedBytes bytes(hMem);
