@@ -2,6 +2,7 @@
 
 #include "capture/CPickFrameShape.h"
 #include "framework/CGdiObject.h"
+#include "framework/CRuntimeDll.h"
 #include "framework/CWinApp.h"
 
 BEGIN_MESSAGE_MAP(CPickFrameWnd, CWnd)
@@ -36,12 +37,8 @@ bool RegisterFrameClass() {
 // the value, and then only Quillet's own copies are sure to miss the frame: it hides the frame before each.
 void ExcludeFromCapture(HWND hWnd) {
     using SetDisplayAffinityFn = BOOL(WINAPI*)(HWND, DWORD);
-    static const auto s_pfnSet = [] {
-        HMODULE hUser = ::GetModuleHandleA("user32.dll");
-        return hUser != nullptr ? reinterpret_cast<SetDisplayAffinityFn>(reinterpret_cast<void*>(
-                                      ::GetProcAddress(hUser, "SetWindowDisplayAffinity")))
-                                : nullptr;
-    }();
+    static const auto s_pfnSet = CRuntimeDll::Function<SetDisplayAffinityFn>(::GetModuleHandleA("user32.dll"),
+                                                                             "SetWindowDisplayAffinity");
     constexpr DWORD kExcludeFromCapture = 0x11; // WDA_EXCLUDEFROMCAPTURE
     if (s_pfnSet != nullptr) {
         s_pfnSet(hWnd, kExcludeFromCapture);

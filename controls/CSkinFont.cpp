@@ -3,25 +3,15 @@
 #include <cstring>
 #include <string>
 
+#include "framework/CDpiLayout.h"
 #include "framework/CSystemText.h"
-
-namespace {
-
-int DisplayDpi() {
-    HDC hdc = ::GetDC(nullptr);
-    const int dpi = hdc != nullptr ? ::GetDeviceCaps(hdc, LOGPIXELSY) : 0;
-    ::ReleaseDC(nullptr, hdc);
-    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
-}
-
-} // namespace
 
 int CSkinFont::CaptionHeight(int nDpi) {
     return -::MulDiv(12, nDpi, USER_DEFAULT_SCREEN_DPI);
 }
 
 CSkinFont::CSkinFont(const char8_t* lpszFaceName) : m_logFont{} {
-    m_logFont.lfHeight = CaptionHeight(DisplayDpi());
+    m_logFont.lfHeight = CaptionHeight(CDpiLayout::DisplayDpi());
     m_logFont.lfWidth = 0;
     m_logFont.lfEscapement = 0;
     m_logFont.lfOrientation = 0;

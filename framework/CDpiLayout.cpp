@@ -1,28 +1,20 @@
 #include "framework/CDpiLayout.h"
 
 #include "framework/CClientDC.h"
+#include "framework/CRuntimeDll.h"
 #include "framework/CScopedSelect.h"
 
-namespace {
-
-template <class Fn> Fn User32Function(const char* pszName) {
-    HMODULE hUser = ::GetModuleHandleA("user32.dll");
-    return hUser != nullptr ? reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(hUser, pszName)))
-                            : nullptr;
-}
-
-int DisplayDpi() {
+int CDpiLayout::DisplayDpi() {
     CClientDC dcScreen(nullptr);
     const int nDpi = dcScreen.GetSafeHdc() != nullptr ? dcScreen.GetDeviceCaps(LOGPIXELSY) : 0;
     return nDpi > 0 ? nDpi : USER_DEFAULT_SCREEN_DPI;
 }
 
-} // namespace
-
 int CDpiLayout::WindowDpi(HWND hWnd) {
     // Windows 10 1607 and later; before that every window is at the display's DPI.
     using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    static const auto s_pfnGetDpiForWindow = User32Function<GetDpiForWindowFn>("GetDpiForWindow");
+    static const auto s_pfnGetDpiForWindow =
+        CRuntimeDll::Function<GetDpiForWindowFn>(::GetModuleHandleA("user32.dll"), "GetDpiForWindow");
     const UINT nDpi = s_pfnGetDpiForWindow != nullptr ? s_pfnGetDpiForWindow(hWnd) : 0;
     return nDpi > 0 ? static_cast<int>(nDpi) : DisplayDpi();
 }
@@ -48,7 +40,8 @@ void CDpiLayout::Capture(HWND hDlg) {
     m_items.clear();
     // Windows 10 1703 and later lay dialogs out anew themselves, in their own way: not this one's.
     using SetBehaviorFn = BOOL(WINAPI*)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
-    if (const auto pfnSet = User32Function<SetBehaviorFn>("SetDialogDpiChangeBehavior")) {
+    if (const auto pfnSet = CRuntimeDll::Function<SetBehaviorFn>(::GetModuleHandleA("user32.dll"),
+                                                                 "SetDialogDpiChangeBehavior")) {
         pfnSet(hDlg, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
     }
     auto hFont = reinterpret_cast<HFONT>(::SendMessageA(hDlg, WM_GETFONT, 0, 0));

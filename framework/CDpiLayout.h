@@ -24,6 +24,8 @@ public:
     static SIZE BaseUnits(HFONT hFont);
     // The DPI hWnd is shown at: its monitor's under per-monitor awareness, else the display's.
     static int WindowDpi(HWND hWnd);
+    // The display's DPI, which windows are shown at unless their monitor has its own.
+    static int DisplayDpi();
 
 private:
     struct Item {

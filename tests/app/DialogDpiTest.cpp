@@ -15,6 +15,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CCaptureDlg.h"
+#include "TestSupport.h"
 #include "res/resource.h"
 
 namespace {
@@ -29,13 +30,15 @@ int NinePoints(int nDpi) {
 
 // "宋体" at 9 points for nDpi, measured: the dialog base units (the average width of the 52 letters, rounded,
 // and the character height) or the extent of a text.
+// In UTF-16 throughout: the "A" text functions read a string in the code page of the font's character set,
+// and which set a Chinese face is realised with (GB2312 or another) can depend on the fonts used before.
 struct NinePointSong {
     explicit NinePointSong(int nDpi) {
-        LOGFONTA lf{};
+        LOGFONTW lf{};
         lf.lfHeight = NinePoints(nDpi);
         lf.lfCharSet = DEFAULT_CHARSET;
-        lstrcpyA(lf.lfFaceName, "宋体");
-        hFont = ::CreateFontIndirectA(&lf);
+        lstrcpyW(lf.lfFaceName, L"\u5B8B\u4F53"); // 宋体
+        hFont = ::CreateFontIndirectW(&lf);
         hdc = ::CreateCompatibleDC(nullptr);
         hOld = ::SelectObject(hdc, hFont);
     }
@@ -44,9 +47,11 @@ struct NinePointSong {
         ::DeleteDC(hdc);
         ::DeleteObject(hFont);
     }
+    // pszText in UTF-8.
     SIZE Extent(const char* pszText) const {
+        const std::wstring text = testsupport::Wide(pszText);
         SIZE size{};
-        ::GetTextExtentPoint32A(hdc, pszText, lstrlenA(pszText), &size);
+        ::GetTextExtentPoint32W(hdc, text.c_str(), static_cast<int>(text.size()), &size);
         return size;
     }
     SIZE BaseUnits() const {
