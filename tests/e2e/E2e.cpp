@@ -139,6 +139,23 @@ Image GrabScreen(const RECT& rc) {
     return img;
 }
 
+DWORD ShownAs(DWORD rgb) {
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 1, 1);
+    HBRUSH hBrush = ::CreateSolidBrush(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    HGDIOBJ old = ::SelectObject(hMem, hBitmap);
+    const RECT rc{0, 0, 1, 1};
+    ::FillRect(hMem, &rc, hBrush);
+    ::SelectObject(hMem, old);
+    const Image img = ReadBitmap(hBitmap);
+    ::DeleteObject(hBrush);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMem);
+    ::ReleaseDC(nullptr, hScreen);
+    return img.pixels.empty() ? rgb : img.pixels[0];
+}
+
 Image ReadClipboardBitmap() {
     Image img;
     if (!WaitFor([] { return ::OpenClipboard(nullptr) != FALSE; }, 2000)) {
@@ -216,9 +233,9 @@ QuilletApp::QuilletApp(const std::string& exePath) : m_process("\"" + exePath + 
         ::GetClientRect(m_hDlg, &rc);
         POINT corner{2, rc.bottom - 3};
         ::ClientToScreen(m_hDlg, &corner);
+        const DWORD background = ShownAs(kDialogBackground);
         WaitFor([&] {
-            return GrabScreen(RECT{corner.x, corner.y, corner.x + 1, corner.y + 1}).pixels[0] ==
-                   kDialogBackground;
+            return GrabScreen(RECT{corner.x, corner.y, corner.x + 1, corner.y + 1}).pixels[0] == background;
         });
         WaitForSteadyScreen(WindowRect(m_hDlg));
     }

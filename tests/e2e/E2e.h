@@ -134,6 +134,9 @@ struct Image {
 };
 
 Image GrabScreen(const RECT& rc);
+// The colour 0xRRGGBB as the display holds it: itself at 24 bits, rounded to the display's at 16. (At 8 bits
+// Quillet's dialog background reads white on the screen here, not this colour's nearest.)
+DWORD ShownAs(DWORD rgb);
 // Waits until two grabs of rc 100 ms apart are the same (another process's drawing reaches the screen
 // in pieces); false on timeout.
 bool WaitForSteadyScreen(const RECT& rc, DWORD timeoutMs = 3000);
