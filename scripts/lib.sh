@@ -234,15 +234,21 @@ desktop_of_prefix() {
 # Starts the virtual desktop and Wine's background services from here, with their output going to a file:
 # started by a test instead, they would inherit CTest's pipe to that test and keep it open for ever. Sets
 # quillet_desktop_pid.
+# A fresh prefix's desktop shows in about 5 s here; once in a whole run under load it had not shown after 30 s
+# (and its output was empty), so a start that has not shown by then is ended and made once more.
 warm_up_wine() {
-    local out=$QUILLET_STATE/wine-desktop-${DISPLAY#:}.log
-    with_wine_locale wine explorer.exe /desktop=Default,1024x768 >"$out" 2>&1 &
-    quillet_started_pids+=($!)
-    for _ in $(seq 150); do
-        quillet_desktop_pid=$(desktop_of_prefix) && return 0
-        sleep 0.2
+    local out=$QUILLET_STATE/wine-desktop-${DISPLAY#:}.log attempt explorer
+    for attempt in 1 2; do
+        with_wine_locale wine explorer.exe /desktop=Default,1024x768 >"$out" 2>&1 &
+        explorer=$!
+        quillet_started_pids+=("$explorer")
+        for _ in $(seq 150); do
+            quillet_desktop_pid=$(desktop_of_prefix) && return 0
+            sleep 0.2
+        done
+        log "the Wine desktop did not appear within 30 s (attempt $attempt; see $out)"
+        kill "$explorer" 2>/dev/null || true
     done
-    log "the Wine desktop did not appear (see $out)"
     return 1
 }
 
