@@ -1,6 +1,5 @@
 #include "framework/CFileDialog.h"
 
-#include <cwchar>
 #include <string_view>
 
 #include "framework/COle32.h"
@@ -104,12 +103,7 @@ INT_PTR CFileDialog::DoModal() {
     m_ofn.nFilterIndex = ofn.nFilterIndex;
     m_ofn.Flags = ofn.Flags;
     // Back in the process's code page, as the "A" form gives it.
-    const int nChars = static_cast<int>(std::wcslen(file.c_str()));
-    const int nBytes =
-        ::WideCharToMultiByte(CSystemText::CodePage(), 0, file.c_str(), nChars, nullptr, 0, nullptr, nullptr);
-    m_strFileName.assign(static_cast<size_t>(nBytes > 0 ? nBytes : 0), '\0');
-    ::WideCharToMultiByte(CSystemText::CodePage(), 0, file.c_str(), nChars, m_strFileName.data(), nBytes,
-                          nullptr, nullptr);
+    m_strFileName = CSystemText::FromWide(file.c_str());
     m_ofn.lpstrFile = m_strFileName.data();
     m_ofn.nMaxFile = static_cast<DWORD>(m_strFileName.size() + 1);
     return IDOK;

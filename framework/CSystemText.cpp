@@ -23,7 +23,7 @@ std::wstring WideOf(UINT nCodePage, std::string_view text) {
     return wide;
 }
 
-std::string FromWide(UINT nCodePage, const std::wstring& wide) {
+std::string NarrowOf(UINT nCodePage, std::wstring_view wide) {
     if (wide.empty() || wide.size() > INT_MAX) {
         return {};
     }
@@ -41,18 +41,22 @@ std::string FromWide(UINT nCodePage, const std::wstring& wide) {
 CSystemText::CSystemText(std::u8string_view text) {
     const std::string_view bytes(reinterpret_cast<const char*>(text.data()), text.size());
     const UINT nCodePage = CodePage();
-    m_str = nCodePage == CP_UTF8 ? std::string(bytes) : FromWide(nCodePage, WideOf(CP_UTF8, bytes));
+    m_str = nCodePage == CP_UTF8 ? std::string(bytes) : NarrowOf(nCodePage, WideOf(CP_UTF8, bytes));
 }
 
 std::u8string CSystemText::ToProgram(std::string_view text) {
     const UINT nCodePage = CodePage();
     const std::string utf8 =
-        nCodePage == CP_UTF8 ? std::string(text) : FromWide(CP_UTF8, WideOf(nCodePage, text));
+        nCodePage == CP_UTF8 ? std::string(text) : NarrowOf(CP_UTF8, WideOf(nCodePage, text));
     return std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size());
 }
 
 std::wstring CSystemText::ToWide(std::string_view text) {
     return WideOf(CodePage(), text);
+}
+
+std::string CSystemText::FromWide(std::wstring_view wide) {
+    return NarrowOf(CodePage(), wide);
 }
 
 UINT CSystemText::CodePage() {

@@ -26,6 +26,8 @@ public:
     // A text in the process's code page, in UTF-16, for the calls whose "A" forms read texts in another code
     // page: GDI's text calls take the one of the selected font's character set.
     static std::wstring ToWide(std::string_view text);
+    // A text the system gave in UTF-16, in the process's code page, as the "A" calls give it.
+    static std::string FromWide(std::wstring_view wide);
 
     // The code page the "A" functions work in: the process's, or the one a test set.
     static UINT CodePage();

@@ -123,14 +123,15 @@ Image ReadBitmap(HBITMAP hBitmap) {
     return img;
 }
 
-Image GrabScreen(const RECT& rc) {
-    const int w = rc.right - rc.left;
-    const int h = rc.bottom - rc.top;
+namespace {
+
+// A bitmap of w x h in the screen's format, drawn by draw into a memory DC (the screen's DC beside it), read.
+Image DrawnInScreenFormat(int w, int h, const std::function<void(HDC hMem, HDC hScreen)>& draw) {
     HDC hScreen = ::GetDC(nullptr);
     HDC hMem = ::CreateCompatibleDC(hScreen);
     HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, w, h);
     HGDIOBJ old = ::SelectObject(hMem, hBitmap);
-    ::BitBlt(hMem, 0, 0, w, h, hScreen, rc.left, rc.top, SRCCOPY);
+    draw(hMem, hScreen);
     ::SelectObject(hMem, old);
     Image img = ReadBitmap(hBitmap);
     ::DeleteObject(hBitmap);
@@ -139,20 +140,22 @@ Image GrabScreen(const RECT& rc) {
     return img;
 }
 
+} // namespace
+
+Image GrabScreen(const RECT& rc) {
+    const int w = rc.right - rc.left;
+    const int h = rc.bottom - rc.top;
+    return DrawnInScreenFormat(
+        w, h, [&](HDC hMem, HDC hScreen) { ::BitBlt(hMem, 0, 0, w, h, hScreen, rc.left, rc.top, SRCCOPY); });
+}
+
 DWORD ShownAs(DWORD rgb) {
-    HDC hScreen = ::GetDC(nullptr);
-    HDC hMem = ::CreateCompatibleDC(hScreen);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 1, 1);
     HBRUSH hBrush = ::CreateSolidBrush(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
-    HGDIOBJ old = ::SelectObject(hMem, hBitmap);
-    const RECT rc{0, 0, 1, 1};
-    ::FillRect(hMem, &rc, hBrush);
-    ::SelectObject(hMem, old);
-    const Image img = ReadBitmap(hBitmap);
+    const Image img = DrawnInScreenFormat(1, 1, [&](HDC hMem, HDC) {
+        const RECT rc{0, 0, 1, 1};
+        ::FillRect(hMem, &rc, hBrush);
+    });
     ::DeleteObject(hBrush);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hMem);
-    ::ReleaseDC(nullptr, hScreen);
     return img.pixels.empty() ? rgb : img.pixels[0];
 }
 
