@@ -1,7 +1,5 @@
 #include "clipboard/CClipboardImage.h"
 
-#include <utility>
-
 namespace {
 
 // Another program may hold the clipboard open for a moment: try for about half a second.
@@ -21,19 +19,21 @@ BOOL OpenPatiently(HWND hOwner) {
 } // namespace
 
 BOOL CClipboardImage::Put(HWND hOwner, CBitmap bitmap) {
-    // The PNG's pixels are copied while the bitmap is still ours: then the bitmap and the PNG go onto the
-    // clipboard in one opening, which clipboard histories and managers see as one entry.
-    CBitmap pixels = CClipboardPng::CopyPixels(bitmap);
     if (!OpenPatiently(hOwner)) {
         return FALSE;
     }
     // Emptying it tells the previous owner, this one too, that its data has gone (WM_DESTROYCLIPBOARD).
     ::EmptyClipboard();
+    // The PNG's pixels are read while the bitmap is still ours: then the bitmap and the PNG go onto the
+    // clipboard in one opening, which clipboard histories and managers see as one entry.
+    m_png.KeepPixels(bitmap);
     // From here on the bitmap belongs to the clipboard; if it refuses the bitmap, ours is deleted.
     const bool taken = ::SetClipboardData(CF_BITMAP, bitmap.GetSafeHandle()) != nullptr;
     if (taken) {
         bitmap.Detach();
-        m_png.Offer(std::move(pixels));
+        m_png.Offer();
+    } else {
+        m_png.Forget();
     }
     ::CloseClipboard();
     return taken;

@@ -65,7 +65,7 @@ private:
 
 // Hands the bitmap's rows to the frame top row first, as 24-bit BGR. GetDIBits counts rows from the bottom,
 // so each band is read bottom row first and handed over in reverse.
-HRESULT WriteRows(HBITMAP hBitmap, int nWidth, int nHeight, IWICBitmapFrameEncode* pFrame) {
+HRESULT WriteBitmapRows(HBITMAP hBitmap, int nWidth, int nHeight, IWICBitmapFrameEncode* pFrame) {
     const uint64_t nStride = (uint64_t{24} * static_cast<uint64_t>(nWidth) + 31) / 32 * 4;
     const uint64_t nBandRows = std::min<uint64_t>(std::max<uint64_t>(kBandBytes / nStride, 1), nHeight);
     if (nStride * nBandRows > UINT32_MAX) {
@@ -104,16 +104,23 @@ HRESULT WriteRows(HBITMAP hBitmap, int nWidth, int nHeight, IWICBitmapFrameEncod
     return S_OK;
 }
 
-// Encodes the bitmap into pStream through the imaging component.
-HRESULT EncodeInto(HBITMAP hBitmap, IStream* pStream) {
-    BITMAP bm{};
-    if (::GetObjectA(hBitmap, sizeof bm, &bm) != sizeof bm || bm.bmWidth <= 0 || bm.bmHeight <= 0) {
+// Hands rows held in memory to the frame, all at once. The frame only reads them.
+HRESULT WriteMemoryRows(const CPixelRows& rows, IWICBitmapFrameEncode* pFrame) {
+    return pFrame->WritePixels(static_cast<UINT>(rows.Height()), rows.Stride(), rows.Bytes(),
+                               const_cast<BYTE*>(rows.Bits()));
+}
+
+// Encodes an nWidth x nHeight picture into pStream through the imaging component; writeRows(frame) hands
+// its rows to the frame.
+template <class WriteRows>
+HRESULT EncodeInto(int nWidth, int nHeight, WriteRows writeRows, IStream* pStream) {
+    if (nWidth <= 0 || nHeight <= 0) {
         return E_INVALIDARG;
     }
     IWICImagingFactory* pFactory = nullptr;
     HRESULT hr =
         COle32::Get().m_pfnCoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                          IID_IWICImagingFactory, reinterpret_cast<void**>(&pFactory));
+                                            IID_IWICImagingFactory, reinterpret_cast<void**>(&pFactory));
     if (FAILED(hr)) {
         return hr;
     }
@@ -134,7 +141,7 @@ HRESULT EncodeInto(HBITMAP hBitmap, IStream* pStream) {
     const ComRef<IWICBitmapFrameEncode> frame(pFrame);
     const ComRef<IPropertyBag2> options(pOptions);
     if (FAILED(hr = frame->Initialize(options.get())) ||
-        FAILED(hr = frame->SetSize(static_cast<UINT>(bm.bmWidth), static_cast<UINT>(bm.bmHeight)))) {
+        FAILED(hr = frame->SetSize(static_cast<UINT>(nWidth), static_cast<UINT>(nHeight)))) {
         return hr;
     }
     // The encoder may answer with another format it prefers: then the rows would not fit it.
@@ -145,16 +152,17 @@ HRESULT EncodeInto(HBITMAP hBitmap, IStream* pStream) {
     if (!IsEqualGUID(format, GUID_WICPixelFormat24bppBGR)) {
         return WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
     }
-    if (FAILED(hr = WriteRows(hBitmap, bm.bmWidth, bm.bmHeight, frame.get())) ||
-        FAILED(hr = frame->Commit())) {
+    if (FAILED(hr = writeRows(frame.get())) || FAILED(hr = frame->Commit())) {
         return hr;
     }
     return encoder->Commit();
 }
 
-// Encodes the bitmap into a stream on global memory; calls use(the bytes, their number) while COM is on
-// and the stream alive, and gives its result. FALSE when encoding fails.
-template <class Use> BOOL WithPngBytes(HBITMAP hBitmap, Use use) {
+// Encodes an nWidth x nHeight picture, whose rows writeRows(frame) hands over, into a stream on global
+// memory; calls use(the bytes, their number) while COM is on and the stream alive, and gives its result.
+// FALSE when encoding fails.
+template <class WriteRows, class Use>
+BOOL WithPngBytes(int nWidth, int nHeight, WriteRows writeRows, Use use) {
     ComApartment com;
     if (!com.Ready()) {
         return FALSE;
@@ -166,8 +174,9 @@ template <class Use> BOOL WithPngBytes(HBITMAP hBitmap, Use use) {
     const ComRef<IStream> stream(pStream);
     STATSTG stat{};
     HGLOBAL hMem = nullptr;
-    if (FAILED(EncodeInto(hBitmap, stream.get())) || FAILED(stream->Stat(&stat, STATFLAG_NONAME)) ||
-        stat.cbSize.QuadPart == 0 || stat.cbSize.QuadPart > UINT32_MAX ||
+    if (FAILED(EncodeInto(nWidth, nHeight, writeRows, stream.get())) ||
+        FAILED(stream->Stat(&stat, STATFLAG_NONAME)) || stat.cbSize.QuadPart == 0 ||
+        stat.cbSize.QuadPart > UINT32_MAX ||
         FAILED(COle32::Get().m_pfnGetHGlobalFromStream(stream.get(), &hMem))) {
         return FALSE;
     }
@@ -177,9 +186,10 @@ template <class Use> BOOL WithPngBytes(HBITMAP hBitmap, Use use) {
 
 } // namespace
 
-HGLOBAL CPngEncoder::Encode(HBITMAP hBitmap) {
+HGLOBAL CPngEncoder::Encode(const CPixelRows& rows) {
     HGLOBAL hPng = nullptr;
-    WithPngBytes(hBitmap, [&hPng](const BYTE* pBytes, DWORD nBytes) {
+    const auto writeRows = [&rows](IWICBitmapFrameEncode* pFrame) { return WriteMemoryRows(rows, pFrame); };
+    WithPngBytes(rows.Width(), rows.Height(), writeRows, [&hPng](const BYTE* pBytes, DWORD nBytes) {
         // The stream's own block may be larger than the PNG: the clipboard gets a block of its exact size.
         hPng = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
         const LockedBytes copy(hPng);
@@ -195,7 +205,14 @@ HGLOBAL CPngEncoder::Encode(HBITMAP hBitmap) {
 }
 
 BOOL CPngEncoder::Write(HBITMAP hBitmap, const std::string& strPath) {
-    return WithPngBytes(hBitmap, [&strPath](const BYTE* pBytes, DWORD nBytes) {
+    BITMAP bm{};
+    if (hBitmap == nullptr || ::GetObjectA(hBitmap, sizeof bm, &bm) != sizeof bm) {
+        return FALSE;
+    }
+    const auto writeRows = [&](IWICBitmapFrameEncode* pFrame) {
+        return WriteBitmapRows(hBitmap, bm.bmWidth, bm.bmHeight, pFrame);
+    };
+    return WithPngBytes(bm.bmWidth, bm.bmHeight, writeRows, [&strPath](const BYTE* pBytes, DWORD nBytes) {
         CAtomicFile file;
         return file.Create(strPath) && file.Write(pBytes, nBytes) && file.Commit();
     });

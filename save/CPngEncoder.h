@@ -1,18 +1,20 @@
-// CPngEncoder: a device-dependent bitmap as a PNG image, 24 bits per pixel and opaque, with the pixels the
-// bitmap shows. The system's own encoder does the work: the Windows Imaging Component, reached through COM
-// only, so the program does not link against its DLL and runs on with the bitmap alone where it is missing.
-// COM itself is loaded with the first PNG (COle32).
+// CPngEncoder: a device-dependent bitmap, or its rows read into memory, as a PNG image, 24 bits per pixel and
+// opaque, with the pixels the bitmap shows. The system's own encoder does the work: the Windows Imaging
+// Component, reached through COM only, so the program does not link against its DLL and runs on with the
+// bitmap alone where it is missing. COM itself is loaded with the first PNG (COle32).
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "save/CPixelRows.h"
+
 class CPngEncoder {
 public:
-    // The PNG in a new movable global memory block of exactly its size, for the clipboard; null when the
-    // bitmap cannot be read, the encoder is missing or memory runs out.
-    static HGLOBAL Encode(HBITMAP hBitmap);
+    // The PNG of rows in a new movable global memory block of exactly its size, for the clipboard; null when
+    // rows is empty, the encoder is missing or memory runs out.
+    static HGLOBAL Encode(const CPixelRows& rows);
     // Writes the PNG to strPath as a whole new file that takes the place of any old one (see CAtomicFile);
     // FALSE, with the old file as it was and no new file, when anything fails.
     static BOOL Write(HBITMAP hBitmap, const std::string& strPath);

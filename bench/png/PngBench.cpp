@@ -1,9 +1,10 @@
 // The clipboard's PNG on a 1000 x 700 window of text and a list, and on the whole desktop with that window on
 // it. Round by round in one run, medians of:
 //   copy    the window's image copied as F3 copies it (the baseline of F3),
-//   keep    the copy of those pixels kept for the PNG: all that F3 adds, and only once the bitmap is on the
-//           clipboard (F3 does not encode), so the clipboard gets the bitmap as soon as before,
-//   24-bit  the bitmap converted to 24-bit rows, as a program pasting the bitmap has it converted,
+//   keep    those pixels read for the PNG into the block the last capture's left: all that F3 adds
+//           (F3 does not encode),
+//   24-bit  the bitmap converted to 24-bit rows in fresh memory, as a program pasting the bitmap has it
+//           converted, and as the first capture keeps its pixels,
 //   render  the PNG rendered as a program's request for it renders it (COM, the encoder, the block),
 // and the PNG's size against the 24-bit BMP file's.
 // Run on demand: wine png_bench.exe [rounds]
@@ -17,7 +18,6 @@
 #include <vector>
 
 #include "save/CBmpLayout.h"
-#include "clipboard/CClipboardPng.h"
 #include "save/CPngEncoder.h"
 #include "capture/CWindowImageDC.h"
 #include "bench/BenchClock.h"
@@ -83,6 +83,7 @@ bool To24Bit(HBITMAP hBitmap, std::vector<BYTE>& rows) {
 
 bool Measure(const char* name, HWND hWnd, int rounds) {
     std::vector<double> copy, keep, dib, render;
+    CPixelRows kept;
     SIZE_T pngBytes = 0;
     int width = 0;
     int height = 0;
@@ -94,14 +95,14 @@ bool Measure(const char* name, HWND hWnd, int rounds) {
             return false;
         }
         const LARGE_INTEGER t1 = Now();
-        const CBitmap kept = CClipboardPng::CopyPixels(bitmap);
+        const BOOL bKept = kept.ReadFrom(bitmap);
         const LARGE_INTEGER t2 = Now();
         std::vector<BYTE> rows;
         const bool converted = To24Bit(bitmap, rows);
         const LARGE_INTEGER t3 = Now();
         HGLOBAL hPng = CPngEncoder::Encode(kept);
         const LARGE_INTEGER t4 = Now();
-        if (kept.GetSafeHandle() == nullptr || !converted || hPng == nullptr) {
+        if (!bKept || !converted || hPng == nullptr) {
             std::fprintf(stderr, "%s: keep, 24-bit or render failed\n", name);
             return false;
         }

@@ -1,11 +1,11 @@
 // The PNG that the real Quillet.exe puts on the clipboard beside the bitmap after F3: its pixels, decoded by
 // the imaging component here, are the window's; it is rendered when a program asks for it and still there
-// after Quillet has gone; the pixels Quillet keeps for it are freed once the PNG is rendered or another
-// program takes the clipboard; one F3 is one change of the clipboard, bitmap and PNG together; and without an
-// encoder the bitmap is pasted as before.
+// after Quillet has gone; the pixels Quillet keeps for it do not pile up; one F3 is one change of the
+// clipboard, bitmap and PNG together; and without an encoder the bitmap is pasted as before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -158,14 +158,14 @@ protected:
         ASSERT_TRUE(m_app->Ready());
         m_hDlg = m_app->Dialog();
     }
-    LONG_PTR GdiObjects() { return AskProbe(m_app->Proc().Id(), kProbeGdiObjects); }
-    // The count once it has stayed the same for a while: the system finishes some of its clipboard work in
+    LONG_PTR HeapBytes() { return AskProbe(m_app->Proc().Id(), kProbeHeapBusyBytes); }
+    // The bytes once they have stayed the same for a while: the system finishes some of its clipboard work in
     // Quillet's process after the calls that ask for it have returned.
-    LONG_PTR SteadyGdiObjects() {
-        LONG_PTR last = GdiObjects();
+    LONG_PTR SteadyHeapBytes() {
+        LONG_PTR last = HeapBytes();
         WaitFor([&] {
             ::Sleep(300);
-            const LONG_PTR now = GdiObjects();
+            const LONG_PTR now = HeapBytes();
             return std::exchange(last, now) == now;
         });
         return last;
@@ -251,36 +251,35 @@ TEST_F(ClipboardPngE2E, ThePngStaysAfterQuilletHasGone) {
     EXPECT_TRUE(ReadClipboardBitmap().pixels == expected.pixels);
 }
 
-// The copy of the pixels kept for the PNG is one bitmap in Quillet's process; it goes as soon as the PNG has
-// been rendered, or when another program empties the clipboard before anyone asked for the PNG.
-TEST_F(ClipboardPngE2E, ThePixelsKeptForThePngAreFreed) {
+// The pixels kept for the PNG are one block in Quillet's heap, which each capture reads into: captures,
+// pastes and other programs' data on the clipboard leave no more behind.
+TEST_F(ClipboardPngE2E, ThePixelsKeptForThePngDoNotPileUp) {
     TearDown();
     StartProbe();
     // Some of what the first captures of each window and the first PNGs make lasts for the program's life
-    // (DCs the system keeps, COM, the clipboard's own copies): made first.
-    for (int round = 0; round < 2; ++round) {
-        for (HWND hWnd : {s_hTargets[0], s_hTargets[1]}) {
-            Capture(hWnd);
-            ClipboardPngImage();
-            ClearClipboard();
-        }
-    }
-    const LONG_PTR before = SteadyGdiObjects();
+    // (COM, the imaging component, the clipboard's own caches, the block): made first.
+    const auto round = [&](HWND hWnd) {
+        const Image expected = Capture(hWnd);
+        EXPECT_TRUE(ClipboardPngImage().pixels == expected.pixels);
+        ClearClipboard();
+        return SteadyHeapBytes();
+    };
+    round(s_hTargets[0]);
+    round(s_hTargets[1]);
+    const LONG_PTR before = round(s_hTargets[0]);
     ASSERT_GT(before, 0);
-
-    // Another program takes the clipboard before anyone asked for the PNG.
-    Capture(s_hTargets[0]);
-    EXPECT_EQ(SteadyGdiObjects(), before + 1) << "the pixels kept for the PNG";
+    // The targets' 24-bit rows: well above what the heap moves by on its own.
+    const RECT rc = WindowRect(s_hTargets[0]);
+    const LONG_PTR block = ((rc.right - rc.left) * 3 + 3) / 4 * 4 * (rc.bottom - rc.top);
+    for (HWND hWnd : {s_hTargets[1], s_hTargets[0], s_hTargets[1], s_hTargets[0]}) {
+        EXPECT_LT(std::abs(round(hWnd) - before), block / 4);
+    }
+    // Nor do captures whose PNG nobody asks for.
+    for (HWND hWnd : {s_hTargets[1], s_hTargets[0], s_hTargets[1]}) {
+        Capture(hWnd);
+    }
     ClearClipboard();
-    EXPECT_EQ(SteadyGdiObjects(), before);
-
-    // The PNG is rendered on request, and the pixels go with it.
-    const Image expected = Capture(s_hTargets[1]);
-    EXPECT_EQ(SteadyGdiObjects(), before + 1);
-    EXPECT_TRUE(ClipboardPngImage().pixels == expected.pixels);
-    EXPECT_EQ(SteadyGdiObjects(), before);
-    ClearClipboard();
-    EXPECT_EQ(SteadyGdiObjects(), before);
+    EXPECT_LT(std::abs(SteadyHeapBytes() - before), block / 4);
 }
 
 // With the imaging component or the COM library out of reach (the one Quillet loads when a program first

@@ -1,5 +1,6 @@
-// The PNG encoder on bitmaps of known pixels: files and clipboard blocks decoded by the imaging component's
-// own decoder give those pixels back, stored as 8-bit RGB without alpha; failures keep an old file whole.
+// The PNG encoder, and the rows it reads from memory, on bitmaps of known pixels: files and clipboard blocks
+// decoded by the imaging component's own decoder give those pixels back, stored as 8-bit RGB without alpha;
+// failures keep an old file whole.
 #include <gtest/gtest.h>
 
 #include <objbase.h>
@@ -77,7 +78,9 @@ TEST_P(PngEncoderSizes, FileDecodesToTheBitmapsPixels) {
 
 TEST_P(PngEncoderSizes, ClipboardBlockHoldsExactlyThePng) {
     ASSERT_NE(m_hBitmap, nullptr);
-    HGLOBAL hPng = CPngEncoder::Encode(m_hBitmap);
+    CPixelRows rows;
+    ASSERT_TRUE(rows.ReadFrom(m_hBitmap));
+    HGLOBAL hPng = CPngEncoder::Encode(rows);
     ASSERT_NE(hPng, nullptr);
     const SIZE_T nBytes = ::GlobalSize(hPng);
     const auto* pBytes = static_cast<const uint8_t*>(::GlobalLock(hPng));
@@ -130,10 +133,55 @@ TEST_F(PngEncoderFailures, FolderThatDoesNotExist) {
 }
 
 TEST_F(PngEncoderFailures, NotABitmap) {
-    EXPECT_EQ(CPngEncoder::Encode(nullptr), nullptr);
-    EXPECT_EQ(CPngEncoder::Encode(reinterpret_cast<HBITMAP>(::GetStockObject(BLACK_BRUSH))), nullptr);
+    CPixelRows rows;
+    EXPECT_FALSE(rows.ReadFrom(nullptr));
+    EXPECT_FALSE(rows.ReadFrom(reinterpret_cast<HBITMAP>(::GetStockObject(BLACK_BRUSH))));
+    EXPECT_TRUE(rows.IsEmpty());
+    EXPECT_EQ(CPngEncoder::Encode(rows), nullptr);
     EXPECT_FALSE(CPngEncoder::Write(nullptr, m_folder.File("none.png")));
     EXPECT_TRUE(m_folder.Names().empty());
+}
+
+// The rows' block is kept for the next picture that fills at least half of it; a picture too large for it,
+// or much smaller, gets a block of its own size. A failed read leaves the rows empty but keeps the block.
+TEST(PixelRows, KeepTheirBlockForAPictureThatFillsIt) {
+    struct Step {
+        int nWidth;
+        int nHeight;
+        bool bSameBlock;
+    };
+    // 24-bit rows padded to 4 bytes: 100 x 50 takes 15,000 bytes.
+    const Step steps[] = {{100, 50, false}, {100, 50, true}, {90, 40, true},  {60, 45, true},
+                          {40, 10, false},  {38, 10, true},  {100, 51, false}};
+    CPixelRows rows;
+    const BYTE* pLastBlock = nullptr;
+    size_t nLastBlockBytes = 0;
+    for (const Step& step : steps) {
+        const HBITMAP hBitmap = MakePatternBitmap(step.nWidth, step.nHeight, kColours);
+        ASSERT_NE(hBitmap, nullptr);
+        EXPECT_TRUE(rows.ReadFrom(hBitmap));
+        ::DeleteObject(hBitmap);
+        const uint32_t nStride = (static_cast<uint32_t>(step.nWidth) * 3 + 3) / 4 * 4;
+        EXPECT_EQ(rows.Stride(), nStride);
+        EXPECT_EQ(rows.Bytes(), nStride * static_cast<uint32_t>(step.nHeight));
+        if (step.bSameBlock) {
+            EXPECT_EQ(rows.Bits(), pLastBlock) << step.nWidth << " x " << step.nHeight;
+            EXPECT_EQ(rows.BlockBytes(), nLastBlockBytes);
+        } else {
+            EXPECT_EQ(rows.BlockBytes(), rows.Bytes()) << step.nWidth << " x " << step.nHeight;
+        }
+        // The top row first, as the pattern has it: blue and red in their places.
+        const BYTE* pTopLeft = rows.Bits();
+        EXPECT_EQ(RGB(pTopLeft[2], pTopLeft[1], pTopLeft[0]), PatternColour(0, 0, kColours));
+        const BYTE* pBottomLeft = rows.Bits() + size_t{rows.Stride()} * (step.nHeight - 1);
+        EXPECT_EQ(RGB(pBottomLeft[2], pBottomLeft[1], pBottomLeft[0]),
+                  PatternColour(0, step.nHeight - 1, kColours));
+        pLastBlock = rows.Bits();
+        nLastBlockBytes = rows.BlockBytes();
+    }
+    EXPECT_FALSE(rows.ReadFrom(nullptr));
+    EXPECT_TRUE(rows.IsEmpty());
+    EXPECT_EQ(rows.BlockBytes(), nLastBlockBytes);
 }
 
 // A thread that has COM in the other kind of apartment already keeps it, and the encoder still works.
@@ -141,7 +189,9 @@ TEST_F(PngEncoderFailures, WorksInAThreadOfTheMultithreadedApartment) {
     HGLOBAL hPng = nullptr;
     std::thread([&] {
         ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
-        hPng = CPngEncoder::Encode(m_hBitmap);
+        CPixelRows rows;
+        ASSERT_TRUE(rows.ReadFrom(m_hBitmap));
+        hPng = CPngEncoder::Encode(rows);
         ::CoUninitialize();
     }).join();
     ASSERT_NE(hPng, nullptr);
