@@ -3,8 +3,9 @@
 // away), and against a baseline Quillet.exe when one is given, in turns in the same run. The window belongs
 // to a second process, as a picked window does: this program started again with --target. Each Quillet round
 // picks the window anew, so that F3 always has a frame to take away. The two Quillets cannot run at once (one
-// instance, one F3): each runs a block of rounds in turn. Run on demand, with a desktop of at least 1024 x
-// 768:
+// instance, one F3): each runs a block of rounds in turn, started anew for each block. The first F3 of each
+// start is reported apart, since it also pays for what a program does only once. Run on demand, with a
+// desktop of at least 1024 x 768:
 //   capture_bench [QUILLET_EXE [ROUNDS [BASELINE_EXE]]]   (default: the Quillet.exe beside it, 15 rounds)
 #include <windows.h>
 
@@ -204,8 +205,15 @@ bool BareRound(HWND hDlg, HWND hTarget, double& seconds) {
     return taken;
 }
 
+// F3's times of one Quillet.exe: the first F3 of each start, which also pays what a program does once (the
+// first use of its code and of system DLLs, the first blocks of memory), and every later one.
+struct Times {
+    std::vector<double> first;
+    std::vector<double> later;
+};
+
 // A Quillet.exe run for a block of rounds, each followed by a bare round; false when one did not complete.
-bool RunBlock(const std::string& exe, HWND hTarget, int rounds, std::vector<double>& quilletTimes,
+bool RunBlock(const std::string& exe, HWND hTarget, int rounds, Times& quilletTimes,
               std::vector<double>& bareTimes) {
     Program app;
     HWND hDlg = nullptr;
@@ -223,7 +231,7 @@ bool RunBlock(const std::string& exe, HWND hTarget, int rounds, std::vector<doub
             std::fprintf(stderr, "a round with %s did not complete\n", exe.c_str());
             return false;
         }
-        quilletTimes.push_back(q);
+        (r == 0 ? quilletTimes.first : quilletTimes.later).push_back(q);
         bareTimes.push_back(b);
     }
     ::PostMessageA(hDlg, WM_CLOSE, 0, 0);
@@ -258,8 +266,8 @@ int main(int argc, char** argv) {
 
     // Blocks of five rounds in turns, so that both programs meet the same moments of the machine's load.
     constexpr int kBlock = 5;
-    std::vector<double> quilletTimes;
-    std::vector<double> baselineTimes;
+    Times quilletTimes;
+    Times baselineTimes;
     std::vector<double> bareTimes;
     for (int done = 0; done < rounds; done += kBlock) {
         const int n = std::min(kBlock, rounds - done);
@@ -268,18 +276,29 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const double q = bench::Median(quilletTimes);
     const double b = bench::Median(bareTimes);
-    std::printf("medians of %d rounds, %ld x %ld window\n", rounds, kTarget.right - kTarget.left,
-                kTarget.bottom - kTarget.top);
-    std::printf("F3 to clipboard: Quillet %.1f ms, bare copy %.1f ms, ratio %.2f\n", q * 1000, b * 1000,
-                q / b);
-    if (!baseline.empty()) {
-        const double base = bench::Median(baselineTimes);
-        std::printf(
-            "baseline %.1f ms (ratio to the bare copy %.2f); Quillet against the baseline: %.2f (goal <= "
-            "1.00)\n",
-            base * 1000, base / b, q / base);
+    std::printf("medians of %d rounds in blocks of %d, one start each, %ld x %ld window\n", rounds, kBlock,
+                kTarget.right - kTarget.left, kTarget.bottom - kTarget.top);
+    const struct {
+        const char* name;
+        const std::vector<double>& quilletTimes;
+        const std::vector<double>& baselineTimes;
+    } kinds[] = {{"F3 to clipboard", quilletTimes.later, baselineTimes.later},
+                 {"first F3 after a start", quilletTimes.first, baselineTimes.first}};
+    for (const auto& kind : kinds) {
+        if (kind.quilletTimes.empty()) {
+            continue;
+        }
+        const double q = bench::Median(kind.quilletTimes);
+        std::printf("%s: Quillet %.1f ms, bare copy %.1f ms, ratio %.2f\n", kind.name, q * 1000, b * 1000,
+                    q / b);
+        if (!kind.baselineTimes.empty()) {
+            const double base = bench::Median(kind.baselineTimes);
+            std::printf(
+                "  baseline %.1f ms (ratio to the bare copy %.2f); Quillet against the baseline: %.2f (goal "
+                "<= 1.00)\n",
+                base * 1000, base / b, q / base);
+        }
     }
     return 0;
 }
