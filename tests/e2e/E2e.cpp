@@ -149,14 +149,16 @@ Image GrabScreen(const RECT& rc) {
         w, h, [&](HDC hMem, HDC hScreen) { ::BitBlt(hMem, 0, 0, w, h, hScreen, rc.left, rc.top, SRCCOPY); });
 }
 
-DWORD ShownAs(DWORD rgb) {
+DWORD ShownAs(DWORD rgb, POINT ptClient) {
+    constexpr int kPattern = 8; // the dither's period, and a multiple of any smaller one
     HBRUSH hBrush = ::CreateSolidBrush(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
-    const Image img = DrawnInScreenFormat(1, 1, [&](HDC hMem, HDC) {
-        const RECT rc{0, 0, 1, 1};
+    const Image img = DrawnInScreenFormat(kPattern, kPattern, [&](HDC hMem, HDC) {
+        const RECT rc{0, 0, kPattern, kPattern};
         ::FillRect(hMem, &rc, hBrush);
     });
     ::DeleteObject(hBrush);
-    return img.pixels.empty() ? rgb : img.pixels[0];
+    const size_t at = static_cast<size_t>(ptClient.y % kPattern) * kPattern + ptClient.x % kPattern;
+    return at < img.pixels.size() ? img.pixels[at] : rgb;
 }
 
 Image ReadClipboardBitmap() {
@@ -234,9 +236,10 @@ QuilletApp::QuilletApp(const std::string& exePath) : m_process("\"" + exePath + 
     if (m_hDlg != nullptr) {
         RECT rc{};
         ::GetClientRect(m_hDlg, &rc);
-        POINT corner{2, rc.bottom - 3};
+        const POINT cornerClient{2, rc.bottom - 3};
+        POINT corner = cornerClient;
         ::ClientToScreen(m_hDlg, &corner);
-        const DWORD background = ShownAs(kDialogBackground);
+        const DWORD background = ShownAs(kDialogBackground, cornerClient);
         WaitFor([&] {
             return GrabScreen(RECT{corner.x, corner.y, corner.x + 1, corner.y + 1}).pixels[0] == background;
         });

@@ -134,9 +134,11 @@ struct Image {
 };
 
 Image GrabScreen(const RECT& rc);
-// The colour 0xRRGGBB as the display holds it: itself at 24 bits, rounded to the display's at 16. (At 8 bits
-// Quillet's dialog background reads white on the screen here, not this colour's nearest.)
-DWORD ShownAs(DWORD rgb);
+// The colour 0xRRGGBB as the display shows it at ptClient of a window whose background it is: itself at 24
+// bits, rounded to the display's at 16. At 8 bits the brush is dithered in a pattern that starts at the
+// window's origin; only its static colours (as at an even x) read the same from a bitmap as from the screen
+// here.
+DWORD ShownAs(DWORD rgb, POINT ptClient);
 // Waits until two grabs of rc 100 ms apart are the same (another process's drawing reaches the screen
 // in pieces); false on timeout.
 bool WaitForSteadyScreen(const RECT& rc, DWORD timeoutMs = 3000);
