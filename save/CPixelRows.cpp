@@ -15,7 +15,7 @@ BOOL CPixelRows::ReadFrom(HBITMAP hBitmap) {
         return FALSE;
     }
     const size_t nBytes = layout.m_nPixelBytes;
-    if (nBytes > m_nBlockBytes || nBytes < m_nBlockBytes / 2) {
+    if (nBytes > m_nBlockBytes) {
         m_pBlock.reset(); // first, so that a large picture never needs two blocks
         m_pBlock.reset(new (std::nothrow) BYTE[nBytes]);
         m_nBlockBytes = m_pBlock ? nBytes : 0;

@@ -1,7 +1,8 @@
 // CPixelRows: a picture's pixels in memory as the PNG encoder takes them: 24-bit BGR rows, top row first,
 // each padded to a multiple of 4 bytes. The block that holds them is kept for the next picture, even once the
-// picture is forgotten: a large block fresh from the system costs more to fault in than to fill (9 ms of F3's
-// 100 for a 1000 x 700 window under Wine, against 0.5 ms in a block used before).
+// picture is forgotten, and only grows: a large block fresh from the system costs more to fault in than to
+// fill (9 ms of F3's 100 for a 1000 x 700 window under Wine, against 0.5 ms in a block used before), and a
+// block that followed each picture's size would come and go with captures of windows of different sizes.
 #pragma once
 
 #include <windows.h>
@@ -12,9 +13,9 @@
 
 class CPixelRows {
 public:
-    // Reads hBitmap's pixels, as the BMP and PNG writers read them, into the block held when they fit it
-    // and use at least half of it, into a new one otherwise. FALSE, and empty, when the bitmap cannot be
-    // read, is too large, or memory runs out.
+    // Reads hBitmap's pixels, as the BMP and PNG writers read them, into the block held when they fit it,
+    // into a new one of their size otherwise. FALSE, and empty, when the bitmap cannot be read, is too large,
+    // or memory runs out.
     BOOL ReadFrom(HBITMAP hBitmap);
     // Forgets the picture; the block stays for the next one.
     void Clear();

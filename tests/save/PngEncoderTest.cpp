@@ -142,9 +142,9 @@ TEST_F(PngEncoderFailures, NotABitmap) {
     EXPECT_TRUE(m_folder.Names().empty());
 }
 
-// The rows' block is kept for the next picture that fills at least half of it; a picture too large for it,
-// or much smaller, gets a block of its own size. A failed read leaves the rows empty but keeps the block.
-TEST(PixelRows, KeepTheirBlockForAPictureThatFillsIt) {
+// The rows' block is kept for every next picture that fits it; a picture too large for it gets a block of its
+// own size. A failed read leaves the rows empty but keeps the block.
+TEST(PixelRows, KeepTheirBlockForEveryPictureThatFitsIt) {
     struct Step {
         int nWidth;
         int nHeight;
@@ -152,7 +152,7 @@ TEST(PixelRows, KeepTheirBlockForAPictureThatFillsIt) {
     };
     // 24-bit rows padded to 4 bytes: 100 x 50 takes 15,000 bytes.
     const Step steps[] = {{100, 50, false}, {100, 50, true}, {90, 40, true},  {60, 45, true},
-                          {40, 10, false},  {38, 10, true},  {100, 51, false}};
+                          {40, 10, true},   {38, 10, true},  {100, 51, false}};
     CPixelRows rows;
     const BYTE* pLastBlock = nullptr;
     size_t nLastBlockBytes = 0;
