@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
-#include <utility>
 
 #include "E2eFixture.h"
 #include "res/resource.h"
@@ -158,18 +157,7 @@ protected:
         ASSERT_TRUE(m_app->Ready());
         m_hDlg = m_app->Dialog();
     }
-    LONG_PTR HeapBytes() { return AskProbe(m_app->Proc().Id(), kProbeHeapBusyBytes); }
-    // The bytes once they have stayed the same for a while: the system finishes some of its clipboard work in
-    // Quillet's process after the calls that ask for it have returned.
-    LONG_PTR SteadyHeapBytes() {
-        LONG_PTR last = HeapBytes();
-        WaitFor([&] {
-            ::Sleep(300);
-            const LONG_PTR now = HeapBytes();
-            return std::exchange(last, now) == now;
-        });
-        return last;
-    }
+    LONG_PTR SteadyHeapBytes() { return AskProbeSteady(m_app->Proc().Id(), kProbeHeapBusyBytes); }
 
     // Hunts hWnd with the pointer at pt and presses F3; with the copy confirmed, the window's pixels as the
     // screen shows them once the frame is erased. They are taken after F3, with the dialog out of the way:

@@ -1,7 +1,8 @@
 // The test build of Quillet (QuilletProbe.exe) has a message-only window of class kGdiProbeClass that
 // answers the registered message kGdiProbeMessage, wParam kProbeGdiObjects, with the number of live GDI
 // objects in its process (GetGuiResources is a stub under Wine, and the handle-table scan only works from
-// inside the process), and, wParam kProbePrivateBytes, with its committed private bytes.
+// inside the process), and, wParam kProbePrivateBytes, with its committed private bytes. AskProbe asks it from
+// another process; AskProbeSteady waits for an answer that has settled.
 #pragma once
 
 #include <windows.h>
@@ -28,4 +29,20 @@ inline LONG_PTR AskProbe(DWORD pid, WPARAM what) {
         }
     }
     return -1;
+}
+
+// The same once the answer has stayed the same for 300 ms, or after about 5 s: the system finishes some of
+// its work in the process after the calls that asked for it have returned (a closed dialog's DCs, the
+// clipboard's own copies of its data).
+inline LONG_PTR AskProbeSteady(DWORD pid, WPARAM what) {
+    LONG_PTR last = AskProbe(pid, what);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        ::Sleep(300);
+        const LONG_PTR now = AskProbe(pid, what);
+        if (now == last) {
+            break;
+        }
+        last = now;
+    }
+    return last;
 }

@@ -379,7 +379,7 @@ protected:
         const DWORD pid = m_app->Proc().Id();
         c.privateBytes = static_cast<SIZE_T>(AskProbe(pid, kProbePrivateBytes));
         c.threads = static_cast<int>(testsupport::ThreadsOf(pid).size());
-        c.gdiObjects = static_cast<int>(AskProbe(pid, kProbeGdiObjects));
+        c.gdiObjects = static_cast<int>(AskProbeSteady(pid, kProbeGdiObjects));
         c.heapBytes = AskProbe(pid, kProbeHeapBusyBytes);
         c.heapBlocks = AskProbe(pid, kProbeHeapBusyBlocks);
         c.handles = HandlesOf(pid);
@@ -586,9 +586,10 @@ TEST_F(Soak, CountsStayAsTheWarmUpLeftThem) {
 
     EXPECT_EQ(end.threads, warm.threads);
     // The save dialog makes the system keep a few more window DCs and bitmaps for later ones, up to the most
-    // it once needed at the same time; a short run may not have reached that yet. A leak in any step of a
-    // round leaves at least one object per round, ten here.
-    EXPECT_LE(end.gdiObjects, warm.gdiObjects + (longForm ? 0 : 2));
+    // it once needed at the same time; a short run may not have reached that yet (under the load of a whole
+    // test run, once 285 after the warm-up and 289 at the end). A leak in any step of a round leaves at least
+    // one object per round, ten here.
+    EXPECT_LE(end.gdiObjects, warm.gdiObjects + (longForm ? 0 : 4));
     const int saves = m_saves - savesAtWarm;
     const int abouts = m_abouts - aboutsAtWarm;
     // What Quillet's heaps hold in use, to the byte. Wine's own dialogs leave blocks there that nothing of
