@@ -147,6 +147,8 @@ TEST_F(CaptureE2E, F3BeforeTheFirstTickCopiesNothingAndTheDialogComesBack) {
     const DWORD seq = ::GetClipboardSequenceNumber();
     Command(IDC_CAPTURE);
     PressKey(VK_F3);
+    // The hint the last test left may already read as an ended hunt: first the hunt is seen, or its end.
+    ASSERT_TRUE(WaitFor([&] { return Hint() == kHintHunting || Hint() == kHintNothingPicked; }, 5000));
     ASSERT_TRUE(WaitFor([&] { return Visible() && Hint() != kHintHunting && Hint() != kHintStart; }, 5000));
     EXPECT_EQ(Hint(), kHintNothingPicked);
     EXPECT_EQ(::GetClipboardSequenceNumber(), seq);
