@@ -65,22 +65,6 @@ void Pump(DWORD ms) {
     }
 }
 
-bool To24Bit(HBITMAP hBitmap, std::vector<BYTE>& rows) {
-    BITMAP bm{};
-    ::GetObjectA(hBitmap, sizeof bm, &bm);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = bm.bmWidth;
-    bi.bmiHeader.biHeight = bm.bmHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    rows.resize(static_cast<size_t>((24 * bm.bmWidth + 31) / 32 * 4) * bm.bmHeight);
-    HDC hdc = ::GetDC(nullptr);
-    const int lines = ::GetDIBits(hdc, hBitmap, 0, bm.bmHeight, rows.data(), &bi, DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, hdc);
-    return lines == bm.bmHeight;
-}
-
 bool Measure(const char* name, HWND hWnd, int rounds) {
     std::vector<double> copy, keep, dib, render;
     CPixelRows kept;
@@ -97,8 +81,8 @@ bool Measure(const char* name, HWND hWnd, int rounds) {
         const LARGE_INTEGER t1 = Now();
         const BOOL bKept = kept.ReadFrom(bitmap);
         const LARGE_INTEGER t2 = Now();
-        std::vector<BYTE> rows;
-        const bool converted = To24Bit(bitmap, rows);
+        CPixelRows fresh;
+        const bool converted = fresh.ReadFrom(bitmap) != FALSE;
         const LARGE_INTEGER t3 = Now();
         HGLOBAL hPng = CPngEncoder::Encode(kept);
         const LARGE_INTEGER t4 = Now();
