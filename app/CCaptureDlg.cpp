@@ -249,7 +249,9 @@ void CCaptureDlg::DrawPickFrame(HWND hWnd) {
         m_pickFrame.Hide();
         return;
     }
-    m_pickFrame.ShowOver(CPictureRect::Of(hWnd));
+    const RECT rcPicture = CPictureRect::Of(hWnd);
+    m_pickFrame.ShowOver(rcPicture);
+    m_readyBitmap.Prepare(rcPicture.right - rcPicture.left, rcPicture.bottom - rcPicture.top);
 }
 
 void CCaptureDlg::ErasePickFrame(HWND) {
@@ -270,7 +272,7 @@ LRESULT CCaptureDlg::OnHotKey(WPARAM wParam, LPARAM) {
 }
 
 BOOL CCaptureDlg::CopyPickedToClipboard() {
-    CBitmap bitmap;
+    CBitmap bitmap = m_readyBitmap.Take();
     // The dialog, not the picked window, owns the clipboard: the owner is the one asked to render the PNG.
     return m_hPickedWnd != nullptr && ::IsWindow(m_hPickedWnd) &&
            CSettledCopy::CopyWithoutFrame(m_hPickedWnd, bitmap) && m_clipboard.Put(m_hWnd, std::move(bitmap));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "capture/CPickFrameWnd.h"
+#include "capture/CReadyBitmap.h"
 #include "clipboard/CClipboardImage.h"
 #include "app/CTopmostKeeper.h"
 #include "controls/CSkinButton.h"
@@ -99,6 +100,7 @@ protected:
     BOOL m_bSaveDialogOpen = FALSE;
     CTopmostKeeper m_topmostKeeper;
     CPickFrameWnd m_pickFrame;
+    CReadyBitmap m_readyBitmap; // for F3's copy of the picked window
     CDpiLayout m_dpiLayout;
     CClipboardImage m_clipboard;
 };

@@ -37,7 +37,7 @@ BOOL CSettledCopy::CopyWithoutFrame(HWND hWnd, CBitmap& bitmap) {
         if (!answers || ShowsFrame(bitmap) != 1 || ::GetTickCount64() >= deadline) {
             return TRUE;
         }
-        bitmap.DeleteObject();
+        // The next copy is written over this one.
         ::Sleep(kFrameRetryMs);
     }
 }

@@ -12,8 +12,9 @@ class CSettledCopy {
 public:
     // After the pick frame was hidden: the first copy free of the frame, taken at once when the window's
     // edges show none. A window that keeps showing it longer than a second (its own edges are black), or
-    // whose program does not answer (nothing will repaint it), is taken as it stands. FALSE when no copy can
-    // be made.
+    // whose program does not answer (nothing will repaint it), is taken as it stands. A bitmap passed in
+    // that already fits the copy is written into (see CWindowImageDC::CopyImage). FALSE when no copy can be
+    // made.
     static BOOL CopyWithoutFrame(HWND hWnd, CBitmap& bitmap);
 
     // After our own windows moved off it: the second of two copies in a row that are the same, for at most

@@ -27,12 +27,22 @@ constexpr UINT kRenderFullContent = 0x00000002;
 // How long a program may take to answer before it is not asked to draw itself: PrintWindow waits for it.
 constexpr UINT kPrintPingMs = 200;
 
-// A new nWidth x nHeight bitmap compatible with hSource holding rcSource of it, stretched to that size
-// when the sizes differ.
+// Whether bitmap is nWidth x nHeight in hSource's format: one made ready before the copy.
+bool Fits(const CBitmap& bitmap, HDC hSource, int nWidth, int nHeight) {
+    BITMAP bm{};
+    return bitmap.GetSafeHandle() != nullptr && bitmap.GetBitmap(&bm) != 0 && bm.bmWidth == nWidth &&
+           bm.bmHeight == nHeight &&
+           bm.bmBitsPixel * bm.bmPlanes ==
+               ::GetDeviceCaps(hSource, BITSPIXEL) * ::GetDeviceCaps(hSource, PLANES);
+}
+
+// An nWidth x nHeight bitmap compatible with hSource holding rcSource of it, stretched to that size when
+// the sizes differ: bitmap itself when it fits, else a new one.
 BOOL CopyPixels(HDC hSource, const CPictureRect::Rect& rcSource, int nWidth, int nHeight, DWORD dwRop,
                 CBitmap& bitmap) {
     CDC memDC;
-    if (!memDC.CreateCompatibleDC(hSource) || !bitmap.CreateCompatibleBitmap(hSource, nWidth, nHeight)) {
+    if (!memDC.CreateCompatibleDC(hSource) || (!Fits(bitmap, hSource, nWidth, nHeight) &&
+                                               !bitmap.CreateCompatibleBitmap(hSource, nWidth, nHeight))) {
         return FALSE;
     }
     CScopedSelect selectBitmap(memDC, bitmap);

@@ -19,16 +19,16 @@ public:
     explicit CWindowImageDC(HWND hWnd);
     ~CWindowImageDC() override;
 
-    // Copies the window's picture rectangle into a new bitmap compatible with this DC, at the rectangle's
-    // size: a window the system scales is copied at its own scale and stretched to it. FALSE when there is
-    // no DC, the rectangle is empty, the bitmap cannot be made, or the window is minimised or hidden by the
-    // compositor. A copy that comes back (nearly) all black, as a window drawn by the graphics card does, is
-    // replaced by the window's full content, else by the screen's pixels there when no other program's
-    // window lies over it (see CCopyChoice).
+    // Copies the window's picture rectangle into a bitmap compatible with this DC, at the rectangle's size
+    // (bitmap itself when it already is such a one, else a new one): a window the system scales is copied at
+    // its own scale and stretched to it. FALSE when there is no DC, the rectangle is empty, the bitmap cannot
+    // be made, or the window is minimised or hidden by the compositor. A copy that comes back (nearly) all
+    // black, as a window drawn by the graphics card does, is replaced by the window's full content, else by
+    // the screen's pixels there when no other program's window lies over it (see CCopyChoice).
     BOOL CopyImage(CBitmap& bitmap);
 
 private:
-    // The copies CCopyChoice asks for, each into a new bitmap of the picture rectangle's size.
+    // The copies CCopyChoice asks for, each into a bitmap of the picture rectangle's size.
     CCopyChoice::Copy CopyWindowDC(const CDpiScale::Report& dpi, CBitmap& bitmap);
     CCopyChoice::Copy CopyFullContent(const CDpiScale::Report& dpi, CBitmap& bitmap);
     CCopyChoice::Copy CopyScreen(CBitmap& bitmap);

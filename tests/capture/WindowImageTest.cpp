@@ -2,13 +2,14 @@
 // (UpdateLayeredWindow), is not in its window DC here: a copy from there comes back black, as a window
 // drawn by the graphics card does on Windows, while the screen shows it. The window is then asked to draw
 // itself (PrintWindow), and the screen is taken only where no other program's window lies over it; a
-// minimised window has no copy.
+// minimised window has no copy. A bitmap made ready for the copy is written into when it fits.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "tests/e2e/E2e.h"
+#include "capture/CReadyBitmap.h"
 #include "capture/CWindowImageDC.h"
 
 using namespace e2e;
@@ -180,6 +181,37 @@ TEST_F(WindowImage, ABlackCopyUnderAnotherProgramsWindowStaysTheWindowsOwn) {
     const Image uncovered = FromImageDC(hWnd);
     EXPECT_TRUE(uncovered.pixels == GrabScreen(rc).pixels);
     EXPECT_EQ(uncovered.At(0, 0), kColour);
+}
+
+TEST_F(WindowImage, ACopyIsWrittenIntoABitmapMadeReadyForItsSizeAndNoOther) {
+    std::vector<std::unique_ptr<Process>> processes;
+    const RECT rc{100, 520, 260, 620};
+    HWND hTarget = StartSolidTarget({"IntoTheReadyBitmap", rc, "3366CC"}, processes);
+    ASSERT_NE(hTarget, nullptr);
+    ASSERT_TRUE(WaitForSteadyScreen(rc));
+    const Image fresh = FromImageDC(hTarget);
+    ASSERT_NE(fresh.At(0, 0), 0u) << "a window that copies in colour: the ready bitmap starts black";
+    const struct {
+        const char* what;
+        int nReadyWidth;
+        bool bWrittenInto;
+    } cases[] = {{"the window's size", fresh.width, true}, {"a pixel narrower", fresh.width - 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CReadyBitmap ready;
+        ready.Prepare(c.nReadyWidth, fresh.height);
+        CBitmap bitmap = ready.Take();
+        const HBITMAP hReady = bitmap.GetSafeHandle();
+        ASSERT_NE(hReady, nullptr);
+        ASSERT_TRUE(CWindowImageDC(hTarget).CopyImage(bitmap));
+        if (c.bWrittenInto) {
+            EXPECT_EQ(bitmap.GetSafeHandle(), hReady);
+        }
+        const Image copy = ReadBitmap(bitmap);
+        EXPECT_EQ(copy.width, fresh.width);
+        EXPECT_EQ(copy.height, fresh.height);
+        EXPECT_TRUE(copy.pixels == fresh.pixels);
+    }
 }
 
 TEST_F(WindowImage, AMinimisedWindowHasNoCopy) {
