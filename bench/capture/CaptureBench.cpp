@@ -141,14 +141,53 @@ void PressF3() {
     ::SendInput(2, in, sizeof(INPUT));
 }
 
-// The clipboard changed after seq and holds a bitmap again: emptied, then given the new one.
-bool WaitForNewBitmap(DWORD seq) {
-    return WaitFor(
-        [&] { return ::GetClipboardSequenceNumber() != seq && ::IsClipboardFormatAvailable(CF_BITMAP); });
-}
+// Told by the clipboard when a program that changed it closes it. Asking the clipboard instead (its
+// sequence number and formats) measures more than the writer: under Wine a reader's question now and then
+// waits for the clipboard owner's thread, which F3 keeps busy for half a second after the copy.
+class ClipboardWatch {
+public:
+    ClipboardWatch()
+        : m_hWnd(::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)) {
+        m_bListening = m_hWnd != nullptr && ::AddClipboardFormatListener(m_hWnd);
+    }
+    ~ClipboardWatch() {
+        if (m_bListening) {
+            ::RemoveClipboardFormatListener(m_hWnd);
+        }
+        if (m_hWnd != nullptr) {
+            ::DestroyWindow(m_hWnd);
+        }
+    }
+    bool IsListening() const { return m_bListening; }
+    // Drops the changes told so far (this program's own bare copies among them).
+    void Forget() {
+        MSG msg;
+        while (::PeekMessageA(&msg, m_hWnd, WM_CLIPBOARDUPDATE, WM_CLIPBOARDUPDATE, PM_REMOVE)) {
+        }
+    }
+    // The next change, within timeoutMs.
+    bool WaitForChange(DWORD timeoutMs) {
+        const DWORD start = ::GetTickCount();
+        for (;;) {
+            MSG msg;
+            if (::PeekMessageA(&msg, m_hWnd, WM_CLIPBOARDUPDATE, WM_CLIPBOARDUPDATE, PM_REMOVE)) {
+                return true;
+            }
+            const DWORD waited = ::GetTickCount() - start;
+            if (waited >= timeoutMs) {
+                return false;
+            }
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMs - waited, QS_POSTMESSAGE);
+        }
+    }
+
+private:
+    HWND m_hWnd;
+    bool m_bListening = false;
+};
 
 // One Quillet round: a hunt that picks the away window and then the target, F3, until the clipboard changed.
-bool QuilletRound(HWND hDlg, double& seconds) {
+bool QuilletRound(HWND hDlg, ClipboardWatch& watch, double& seconds) {
     DWORD_PTR ignored = 0;
     ::SendMessageTimeoutA(hDlg, WM_COMMAND, MAKEWPARAM(kCapture, BN_CLICKED), 0, SMTO_NORMAL, 5000, &ignored);
     PointAt(kAway);
@@ -162,14 +201,15 @@ bool QuilletRound(HWND hDlg, double& seconds) {
         return false;
     }
     ::Sleep(100);
-    const DWORD seq = ::GetClipboardSequenceNumber();
+    watch.Forget();
     const LARGE_INTEGER start = bench::Now();
     PressF3();
-    if (!WaitForNewBitmap(seq)) {
+    const bool changed = watch.WaitForChange(5000);
+    seconds = bench::Seconds(start, bench::Now());
+    if (!changed || !::IsClipboardFormatAvailable(CF_BITMAP)) {
         std::fprintf(stderr, "F3 put nothing on the clipboard\n");
         return false;
     }
-    seconds = bench::Seconds(start, bench::Now());
     return WaitFor([&] { return ::IsWindowVisible(hDlg) != FALSE; });
 }
 
@@ -213,7 +253,7 @@ struct Times {
 };
 
 // A Quillet.exe run for a block of rounds, each followed by a bare round; false when one did not complete.
-bool RunBlock(const std::string& exe, HWND hTarget, int rounds, Times& quilletTimes,
+bool RunBlock(const std::string& exe, HWND hTarget, ClipboardWatch& watch, int rounds, Times& quilletTimes,
               std::vector<double>& bareTimes) {
     Program app;
     HWND hDlg = nullptr;
@@ -227,7 +267,7 @@ bool RunBlock(const std::string& exe, HWND hTarget, int rounds, Times& quilletTi
     for (int r = 0; r < rounds; ++r) {
         double q = 0;
         double b = 0;
-        if (!QuilletRound(hDlg, q) || !BareRound(hDlg, hTarget, b)) {
+        if (!QuilletRound(hDlg, watch, q) || !BareRound(hDlg, hTarget, b)) {
             std::fprintf(stderr, "a round with %s did not complete\n", exe.c_str());
             return false;
         }
@@ -264,6 +304,12 @@ int main(int argc, char** argv) {
     }
     ::Sleep(1000);
 
+    ClipboardWatch watch;
+    if (!watch.IsListening()) {
+        std::fprintf(stderr, "cannot listen to the clipboard\n");
+        return 1;
+    }
+
     // Blocks of five rounds in turns, so that both programs meet the same moments of the machine's load.
     constexpr int kBlock = 5;
     Times quilletTimes;
@@ -271,8 +317,8 @@ int main(int argc, char** argv) {
     std::vector<double> bareTimes;
     for (int done = 0; done < rounds; done += kBlock) {
         const int n = std::min(kBlock, rounds - done);
-        if (!RunBlock(quillet, hTarget, n, quilletTimes, bareTimes) ||
-            (!baseline.empty() && !RunBlock(baseline, hTarget, n, baselineTimes, bareTimes))) {
+        if (!RunBlock(quillet, hTarget, watch, n, quilletTimes, bareTimes) ||
+            (!baseline.empty() && !RunBlock(baseline, hTarget, watch, n, baselineTimes, bareTimes))) {
             return 1;
         }
     }
@@ -294,10 +340,11 @@ int main(int argc, char** argv) {
                     q / b);
         if (!kind.baselineTimes.empty()) {
             const double base = bench::Median(kind.baselineTimes);
+            const auto [low, high] = bench::RatioInterval(kind.quilletTimes, kind.baselineTimes);
             std::printf(
-                "  baseline %.1f ms (ratio to the bare copy %.2f); Quillet against the baseline: %.2f (goal "
-                "<= 1.00)\n",
-                base * 1000, base / b, q / base);
+                "  baseline %.1f ms (ratio to the bare copy %.2f); Quillet against the baseline: %.2f, "
+                "90%% interval %.2f-%.2f (goal <= 1.00)\n",
+                base * 1000, base / b, q / base, low, high);
         }
     }
     return 0;
